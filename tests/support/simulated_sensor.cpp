@@ -222,20 +222,22 @@ void SimulatedSensor::acknowledgeOnlyResends(int count)
     mLoseFirstCopies = count;
 }
 
-QList<LineFrame> SimulatedSensor::received(quint8 code) const
+static QList<LineFrame> withCode(const QList<LineFrame> &log, quint8 code)
 {
     QList<LineFrame> frames;
-    std::copy_if(mReceived.cbegin(), mReceived.cend(), std::back_inserter(frames),
+    std::copy_if(log.cbegin(), log.cend(), std::back_inserter(frames),
                  [code](const LineFrame &f) { return f.code == code; });
     return frames;
 }
 
+QList<LineFrame> SimulatedSensor::received(quint8 code) const
+{
+    return withCode(mReceived, code);
+}
+
 QList<LineFrame> SimulatedSensor::sent(quint8 code) const
 {
-    QList<LineFrame> frames;
-    std::copy_if(mSent.cbegin(), mSent.cend(), std::back_inserter(frames),
-                 [code](const LineFrame &f) { return f.code == code; });
-    return frames;
+    return withCode(mSent, code);
 }
 
 void SimulatedSensor::clearLog()
