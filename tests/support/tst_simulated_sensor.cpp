@@ -398,16 +398,21 @@ void TestSimulatedSensor::vanish()
     const QString path = mSensor->portPath();
     QVERIFY(!QSerialPortInfo(path).isNull());
 
-    QSignalSpy errors(&mHost->port, &QSerialPort::errorOccurred);
+    QList<QSerialPort::SerialPortError> errors;
+    connect(&mHost->port, &QSerialPort::errorOccurred, this, [&errors](QSerialPort::SerialPortError e) {
+        if (!errors.contains(e))
+            errors.append(e);
+    });
     mSensor->vanish();
     QVERIFY(QSerialPortInfo(path).isNull());
     QVERIFY(!QFile::exists(path));
-    // The host's port is dead: its next read or write fails.
+
+    // As with an adapter pulled out: Qt reports ReadError (over and over,
+    // and the port stays open), and a write then fails with ResourceError.
+    QTRY_VERIFY(errors.contains(QSerialPort::ReadError));
+    QVERIFY(mHost->port.isOpen());
     mHost->port.write(frame16(1, hex("02")));
-    QTRY_VERIFY(errors.count() > 0);
-    const auto error = errors.first().first().value<QSerialPort::SerialPortError>();
-    QVERIFY2(error == QSerialPort::ReadError || error == QSerialPort::ResourceError || error == QSerialPort::WriteError,
-             qPrintable(QString::number(error)));
+    QTRY_VERIFY(errors.contains(QSerialPort::ResourceError));
     mHost->port.close();
 }
 
