@@ -129,6 +129,8 @@ SimulatedSensor::SimulatedSensor(QObject *parent)
 SimulatedSensor::~SimulatedSensor()
 {
     vanish();
+    if (mSlaveHold >= 0)
+        ::close(mSlaveHold);
 }
 
 qint32 SimulatedSensor::lineBaudRate() const
@@ -167,12 +169,14 @@ void SimulatedSensor::closeLine()
     if (mChunkGap)
         mChunkGap->stop();
     mOutbox.clear();
+    // The slave stays held until the sensor goes: the pty's number is not
+    // handed out again while anyone has it open, and QSerialPort closes its
+    // descriptor before it removes its lock file (named after that number),
+    // so a port test running beside this one could otherwise find the lock
+    // of a port that is already gone.
     if (mMaster >= 0)
         ::close(mMaster);
-    if (mSlaveHold >= 0)
-        ::close(mSlaveHold);
     mMaster = -1;
-    mSlaveHold = -1;
 }
 
 SensorPara SimulatedSensor::factoryRecord()

@@ -31,6 +31,8 @@ class QTimer;
 //     ...
 //     sensor.vanish();                      // the adapter is pulled out
 //
+// Declare the sensor before the window, so that it outlives the window's port.
+//
 // built with olv_add_port_test(tst_name tst_name.cpp) in CMake.
 //
 // The protocol as the sensor speaks it: host frames are accepted in either
@@ -156,7 +158,9 @@ private:
     void closeLine();
 
     int mMaster = -1;
-    int mSlaveHold = -1; // keeps the line up while the other side has the port closed
+    // Keeps the line up while the other side has the port closed, and the
+    // pty's number taken until the sensor is destroyed.
+    int mSlaveHold = -1;
     QString mPortPath;
     QString mError;
     bool mPluggedIn = false;
