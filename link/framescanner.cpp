@@ -56,13 +56,15 @@ qsizetype FrameScanner::scan(QByteArrayView buffer, bool checksum16, const Frame
     qsizetype partialAt = -1; // the earliest head still waiting for its bytes
     qsizetype i = 0;
     while (size - i >= ExamineLength) {
-        // Bytes before a head are passed over one at a time: find the next head at once.
-        const void *head = std::memchr(data + i, frame::Head, size_t(size - i - (ExamineLength - 1)));
-        if (!head) {
-            i = size - (ExamineLength - 1);
-            break;
+        if (quint8(data[i]) != frame::Head) {
+            // Bytes before a head are passed over one at a time: find the next head at once.
+            const void *head = std::memchr(data + i, frame::Head, size_t(size - i - (ExamineLength - 1)));
+            if (!head) {
+                i = size - (ExamineLength - 1);
+                break;
+            }
+            i = static_cast<const char *>(head) - data;
         }
-        i = static_cast<const char *>(head) - data;
 
         const int n = quint8(data[i + 3]);
         if (n < shortest || n > longest) {

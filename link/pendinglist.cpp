@@ -59,20 +59,28 @@ void PendingList::addPendingFrame(const QByteArray &frame)
     mPendingList.append({0, frame::seqOf(frame), frame});
 }
 
+namespace {
+
+// Removes the oldest entry that matches. Searches without detaching, so an
+// acknowledgement for nothing tracked (the usual case) allocates nothing.
+template<typename Match>
+void removeFirst(QList<PendingFrame> &list, Match match)
+{
+    const auto it = std::find_if(list.cbegin(), list.cend(), match);
+    if (it != list.cend())
+        list.removeAt(it - list.cbegin());
+}
+
+} // namespace
+
 void PendingList::removePendingBySeq(quint16 seq)
 {
-    const auto it = std::find_if(mPendingList.begin(), mPendingList.end(),
-                                 [seq](const PendingFrame &entry) { return entry.seq == seq; });
-    if (it != mPendingList.end())
-        mPendingList.erase(it);
+    removeFirst(mPendingList, [seq](const PendingFrame &entry) { return entry.seq == seq; });
 }
 
 void PendingList::removePendingByCode(quint8 code)
 {
-    const auto it = std::find_if(mPendingList.begin(), mPendingList.end(),
-                                 [code](const PendingFrame &entry) { return entry.code() == code; });
-    if (it != mPendingList.end())
-        mPendingList.erase(it);
+    removeFirst(mPendingList, [code](const PendingFrame &entry) { return entry.code() == code; });
 }
 
 void PendingList::resendPendingFrames(quint16 speed, QIODevice &port)
