@@ -1,5 +1,6 @@
 #include "link/frame.h"
 #include "link/framescanner.h"
+#include "tests/link/quietwindow.h"
 #include "tests/link/randomreplies.h"
 #include "tests/support/hex.h"
 
@@ -120,7 +121,7 @@ private:
 // Short chunks make the scanner log each one; keep the run quiet and fast.
 void TestReceiveStreams::initTestCase()
 {
-    mPreviousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    mPreviousHandler = discardDebugLines();
 }
 
 void TestReceiveStreams::cleanupTestCase()
