@@ -51,6 +51,9 @@ QByteArray replyStream(Mix mix)
 
 void receivePath(benchmark::State &state, Mix mix)
 {
+    // The debug lines are formatted as in the console, then dropped, so the
+    // figures do not measure the terminal.
+    discardDebugLines();
     const QByteArray bytes = replyStream(mix);
     const QByteArrayView stream(bytes);
     const qsizetype chunk = state.range(0);
@@ -80,13 +83,4 @@ BENCHMARK_CAPTURE(receivePath, polling, Mix::Polling)
 BENCHMARK_CAPTURE(receivePath, everyReplyAlike, Mix::EveryReplyAlike)
     ->Arg(1)->Arg(15)->Arg(64)->Arg(4096)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // The debug lines are formatted as in the console, then dropped, so the
-    // figures do not measure the terminal.
-    discardDebugLines();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
