@@ -22,15 +22,34 @@ quint16 unsignedSum16(QByteArrayView bytes)
     return sum;
 }
 
-void appendChecksum(QByteArray &frame, bool checksum16)
+enum class Side { Host, Sensor };
+
+void appendChecksum(QByteArray &frame, bool checksum16, Side side)
 {
     if (checksum16) {
-        const quint16 k = sendingSum16(frame);
+        const quint16 k = side == Side::Host ? sendingSum16(frame) : quint16(~unsignedSum16(frame));
         frame.append(char(k >> 8));
         frame.append(char(k & 0xFF));
     } else {
         frame.append(char(~sum8(frame)));
     }
+}
+
+QByteArray buildFrom(Side side, quint16 seq, QByteArrayView payload, bool checksum16)
+{
+    const qsizetype n = payload.size() + overhead(checksum16);
+    if (payload.isEmpty() || n > 0xFF)
+        return {};
+
+    QByteArray frame;
+    frame.reserve(n);
+    frame.append(char(Head));
+    frame.append(char(seq >> 8));
+    frame.append(char(seq & 0xFF));
+    frame.append(char(n));
+    frame.append(payload.data(), payload.size());
+    appendChecksum(frame, checksum16, side);
+    return frame;
 }
 
 } // namespace
@@ -45,19 +64,12 @@ quint16 sendingSum16(QByteArrayView bytes)
 
 QByteArray build(quint16 seq, QByteArrayView payload, bool checksum16)
 {
-    const qsizetype n = payload.size() + overhead(checksum16);
-    if (payload.isEmpty() || n > 0xFF)
-        return {};
+    return buildFrom(Side::Host, seq, payload, checksum16);
+}
 
-    QByteArray frame;
-    frame.reserve(n);
-    frame.append(char(Head));
-    frame.append(char(seq >> 8));
-    frame.append(char(seq & 0xFF));
-    frame.append(char(n));
-    frame.append(payload.data(), payload.size());
-    appendChecksum(frame, checksum16);
-    return frame;
+QByteArray buildReply(quint16 seq, QByteArrayView payload, bool checksum16)
+{
+    return buildFrom(Side::Sensor, seq, payload, checksum16);
 }
 
 QByteArray hostAck(quint16 seq, bool checksum16)

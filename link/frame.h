@@ -40,6 +40,12 @@ QByteArray build(quint16 seq, QByteArrayView payload, bool checksum16);
 // The host's acknowledgement of a sensor frame, carrying that frame's seq.
 QByteArray hostAck(quint16 seq, bool checksum16);
 
+// A frame as the sensor sends it: like build, but a 16-bit checksum follows
+// the receiving rule (bytes taken unsigned), so that checksumPasses accepts
+// it. The console never sends one; the simulated sensor, the tests and the
+// benchmarks speak the sensor's side with it.
+QByteArray buildReply(quint16 seq, QByteArrayView payload, bool checksum16);
+
 // The checksum test of a received candidate of exactly N bytes: the 8-bit
 // rule, or the 16-bit rule with the bytes taken unsigned.
 bool checksumPasses(QByteArrayView frame, bool checksum16);

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace olv {
 
@@ -18,7 +19,12 @@ struct Image
     static Image from(QByteArrayView bytes)
     {
         Image image;
-        std::copy_n(bytes.data(), std::min<qsizetype>(bytes.size(), N), image.b.data());
+        // A whole record is one fixed-size copy: a value reply is decoded
+        // for every poll.
+        if (bytes.size() >= N)
+            std::memcpy(image.b.data(), bytes.data(), N);
+        else
+            std::copy_n(bytes.data(), bytes.size(), image.b.data());
         return image;
     }
     QByteArray toByteArray() const { return QByteArray(reinterpret_cast<const char *>(b.data()), N); }

@@ -15,6 +15,8 @@ private slots:
     void build();
     void hostAck_data();
     void hostAck();
+    void buildReply_data();
+    void buildReply();
     void received_data();
     void received();
     void everyBuiltEightBitFrameIsAccepted();
@@ -65,23 +67,32 @@ void TestFrame::hostAck()
     QCOMPARE(spaced(frame::hostAck(0x1234, checksum16)), spaced(frame));
 }
 
+void TestFrame::buildReply_data()
+{
+    QTest::addColumn<bool>("checksum16");
+    QTest::addColumn<QByteArray>("frame");
+
+    QTest::newRow("8-bit AckRsp") << false << hex("AA 00 05 06 FD 4D");
+    // Bytes taken unsigned, as the console checks them.
+    QTest::newRow("Checksum16 AckRsp") << true << hex("AA 00 05 07 FD FE 4C");
+}
+
+void TestFrame::buildReply()
+{
+    QFETCH(bool, checksum16);
+    QFETCH(QByteArray, frame);
+
+    const QByteArray built = frame::buildReply(0x0005, hex("FD"), checksum16);
+    QCOMPARE(spaced(built), spaced(frame));
+    QVERIFY(frame::accepted(built, checksum16));
+}
+
 // A frame of n bytes with a valid checksum by the receiving rule of the mode.
 static QByteArray receivable(int n, bool checksum16)
 {
-    QByteArray f(n - (checksum16 ? 2 : 1), '\0');
-    f[0] = char(0xAA);
-    f[3] = char(n);
-    f[4] = char(AckRsp);
-    quint32 sum = 0;
-    for (char b : f)
-        sum += quint8(b);
-    if (checksum16) {
-        const quint16 k = quint16(~sum);
-        f.append(char(k >> 8)).append(char(k));
-    } else {
-        f.append(char(~sum));
-    }
-    return f;
+    QByteArray payload(n - frame::overhead(checksum16), '\0');
+    payload[0] = char(AckRsp);
+    return frame::buildReply(0, payload, checksum16);
 }
 
 void TestFrame::received_data()
