@@ -24,18 +24,9 @@ namespace olv::test {
 
 namespace {
 
-// The 16-bit checksum the console accepts: the complement of the sum of the
-// bytes taken unsigned. The 8-bit checksum is the same for both sides.
 QByteArray sensorFrame(quint16 seq, quint8 code, const QByteArray &arguments, bool checksum16)
 {
-    QByteArray frame = frame::build(seq, QByteArray(1, char(code)) + arguments, checksum16);
-    if (checksum16 && !frame.isEmpty()) {
-        quint16 sum = 0;
-        for (char b : QByteArrayView(frame).first(frame.size() - 2))
-            sum = quint16(sum + quint8(b));
-        qToBigEndian(quint16(~sum), frame.data() + frame.size() - 2);
-    }
-    return frame;
+    return frame::buildReply(seq, QByteArray(1, char(code)) + arguments, checksum16);
 }
 
 // The checksum mode a complete host frame was sent in, if it passes either:
