@@ -49,6 +49,8 @@ private slots:
     void pages_data();
     void pages();
     void tabWidgetSettings();
+    void compactGroups_data();
+    void compactGroups();
     void gridPlacement_data();
     void gridPlacement();
     void spinBoxRanges_data();
@@ -402,6 +404,26 @@ void TestDialogForm::tabWidgetSettings()
     QVERIFY(!tabs->tabsClosable());
     QVERIFY(!tabs->isMovable());
     QVERIFY(tabs->tabBarAutoHide());
+}
+
+void TestDialogForm::compactGroups_data()
+{
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QMargins>("margins");
+    QTest::newRow("groupBoxMaxmin") << 2 << QMargins(2, 2, 2, 2);
+    QTest::newRow("groupBox_4") << 1 << QMargins(2, 2, 1, 2);
+}
+
+void TestDialogForm::compactGroups()
+{
+    QFETCH(int, spacing);
+    QFETCH(QMargins, margins);
+
+    DialogFormFixture f;
+    const QLayout *layout = f.find(QString::fromUtf8(QTest::currentDataTag()))->layout();
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), spacing);
+    QCOMPARE(layout->contentsMargins(), margins);
 }
 
 void TestDialogForm::gridPlacement_data()
