@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QCustomPlot;
+class QTimer;
+
+namespace Ui {
+class Plot;
+}
+using PlotForm = Ui::Plot;
+
+// The waveform window: the raw CMOS light profile of the last raw frame, the
+// trends of the measured value and of the sub-pixel edge position with their
+// running maximum and minimum, the OK/NG indicator and the effective
+// spot-area verdict. While the operator lets it poll (GET), it asks the main
+// window for a raw frame every 300 ms; BACK hands control back.
+class Plot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Plot(QWidget *parent = nullptr);
+    ~Plot() override;
+
+    // Fed by the raw-frame reader, in this order, for every intact frame.
+    void showMeasuredValue(float measureValue);
+    void showSubpixel(float subpixelPosition);
+    void showRawData(QList<double> rawSamples, bool frameOk);
+
+signals:
+    void Plot_BACK_signals();
+    void Get_raw_data_signals();
+
+private slots:
+    void on_pushButton_raw_data_clicked();
+    void on_pushButton_stop_clicked();
+    void on_pushButton_back_clicked();
+    void on_pushButtonReset_clicked();
+    void onPlotRepeatTimer();
+
+private:
+    void resetStatistics();
+
+    PlotForm *form;
+    QCustomPlot *rawPlot;
+    QCustomPlot *valuePlot;
+    QCustomPlot *subpixelPlot;
+    double subpixelMax = 0.0;
+    double subpixelMin = 2500.0;
+    double valueMax = -15.0;
+    double valueMin = 15.0;
+    QTimer *repeatTimer;
+    bool stopped = false;
+};
