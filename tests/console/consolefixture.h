@@ -54,6 +54,13 @@ struct ConsoleFixture
         return text("ButOpen") == QStringLiteral("断开");
     }
 
+    // Opens, and waits until the sensor's answers to the opening requests
+    // are in: the parameters, then the software information.
+    bool openAndSettle(const QString &baud = QStringLiteral("115200"))
+    {
+        return open(baud) && QTest::qWaitFor([this] { return text("labelVersion").contains(u'/'); });
+    }
+
     // Frames the sensor received with this code from the index-th frame on.
     QList<olv::test::LineFrame> receivedSince(qsizetype index, quint8 code) const
     {
