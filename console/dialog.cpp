@@ -114,11 +114,9 @@ Dialog::Dialog(QWidget *parent)
 
 Dialog::~Dialog()
 {
+    // The waveform window is not ours to delete: it stays until the program
+    // ends, like the translator of the language switch.
     delete ui;
-    // The waveform window has no parent so that it is a window of its own;
-    // it lives exactly as long as the main window, which outlives the event
-    // loop.
-    delete mPlot;
 }
 
 void Dialog::setCommandButtonsEnabled(bool enabled)

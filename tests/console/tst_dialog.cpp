@@ -25,7 +25,7 @@ private slots:
     void startUpState();
     void settingPagesStartState();
     void trendPlot();
-    void waveformWindowLivesWithTheMainWindow();
+    void waveformWindowIsBuiltHidden();
     void slotsInDeclaredOrder();
     void numbersShowInCNotationWhateverTheLocale();
     void closingTheWindowEndsTheProgram_data();
@@ -152,18 +152,17 @@ void TestDialog::trendPlot()
     QCOMPARE(plot->interactions(), QCP::Interactions(QCP::iRangeDrag | QCP::iRangeZoom));
 }
 
-void TestDialog::waveformWindowLivesWithTheMainWindow()
+void TestDialog::waveformWindowIsBuiltHidden()
 {
-    const qsizetype before = waveformWindows().size();
-    {
-        Dialog window;
-        window.show();
-        const QList<Plot *> windows = waveformWindows();
-        QCOMPARE(windows.size(), before + 1);
-        QVERIFY(windows.last()->isHidden());
-        QCOMPARE(windows.last()->parentWidget(), nullptr);
-    }
-    QCOMPARE(waveformWindows().size(), before);
+    const QList<Plot *> before = waveformWindows();
+    Dialog window;
+    window.show();
+    QList<Plot *> built = waveformWindows();
+    for (Plot *plot : before)
+        built.removeOne(plot);
+    QCOMPARE(built.size(), 1);
+    QVERIFY(built.first()->isHidden());
+    QCOMPARE(built.first()->parentWidget(), nullptr);
 }
 
 void TestDialog::slotsInDeclaredOrder()
