@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int PeriodMs = 200;
-// The sensor answers a value request within a few ms above 57600 baud, so
-// the display can follow at 125 values a second; at 19200 every 50 ms.
+// A value reply (15 bytes) takes under 3 ms on the line from 57600 baud on,
+// so the display can follow at 125 values a second; at 19200 it takes 8 ms.
 constexpr int FastRefreshMs = 8;
 constexpr int SlowRefreshMs = 50;
 constexpr int FastBaudAbove = 57599;

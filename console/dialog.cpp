@@ -33,8 +33,8 @@ Dialog::Dialog(QWidget *parent)
     for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
         ui->CbSerialPort->addItem(port.portName());
     connect(&mSerialPort, &QSerialPort::readyRead, this, &Dialog::on_SerialPort_readyRead);
-    // Not watched by the original link: a vanished adapter makes Qt report a
-    // read error in a busy loop, which we end at once (connection.cpp).
+    // A vanished adapter makes Qt report read errors in a busy loop without
+    // ever closing the port: the window lets go of it at once (connection.cpp).
     connect(&mSerialPort, &QSerialPort::errorOccurred, this, &Dialog::onSerialPortError);
     connect(&mPendingList, &olv::PendingList::gaveUp, this, &Dialog::showGiveUp);
 
