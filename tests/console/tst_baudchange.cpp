@@ -82,7 +82,8 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
     qint64 waitCpuMs = 0;
     QElapsedTimer clock;
     qint64 cpuAtClick = 0;
-    BoxAnswerer answerer;
+    // Read for a moment, as an operator does: the BaudSet has left by then.
+    BoxAnswerer answerer(300);
     answerer.onShown = [&](const BoxAnswerer::Box &) {
         waitMs = clock.elapsed();
         waitCpuMs = threadCpuMs() - cpuAtClick;
@@ -118,7 +119,7 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
 
 void TestBaudChange::aSecondClickDuringTheWaitIsIgnored()
 {
-    BoxAnswerer answerer;
+    BoxAnswerer answerer(300);
     test::SimulatedSensor &sensor = mConsole->sensor;
     QVERIFY(mConsole->openAndSettle("115200"));
     chooseRate("460800");
