@@ -80,6 +80,18 @@ void TrendHistory::include(Block &into, const Block &other) const
     }
 }
 
+void TrendHistory::Extremes::include(const Extremes &other)
+{
+    if (other.minAt >= 0 && (minAt < 0 || other.min < min)) {
+        min = other.min;
+        minAt = other.minAt;
+    }
+    if (other.maxAt >= 0 && (maxAt < 0 || other.max > max)) {
+        max = other.max;
+        maxAt = other.maxAt;
+    }
+}
+
 TrendHistory::Extremes TrendHistory::extremes(qsizetype first, qsizetype last) const
 {
     Q_ASSERT(0 <= first && first <= last && last <= size());
@@ -108,12 +120,9 @@ TrendHistory::Extremes TrendHistory::extremes(qsizetype first, qsizetype last) c
         }
     }
 
-    Extremes extremes;
-    if (found.minAt != NoIndex) {
-        extremes.minAt = found.minAt;
-        extremes.maxAt = found.maxAt;
-    }
-    return extremes;
+    if (found.minAt == NoIndex)
+        return {};
+    return {found.minAt, found.maxAt, found.min, found.max};
 }
 
 } // namespace olv

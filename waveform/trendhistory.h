@@ -20,11 +20,17 @@ namespace olv {
 class TrendHistory
 {
 public:
-    // Where the extremes of a stretch sit; -1 when the stretch holds no number.
+    // The extremes of a stretch and where they sit; -1 when the stretch holds
+    // no number.
     struct Extremes
     {
         qsizetype minAt = -1;
         qsizetype maxAt = -1;
+        double min = 0.0;
+        double max = 0.0;
+
+        // Widens these to the extremes of both stretches.
+        void include(const Extremes &other);
     };
 
     void append(double value);

@@ -42,6 +42,7 @@ void TrendSeries::append(double value)
 void TrendSeries::clear()
 {
     mHistory.clear();
+    mShown.clear();
     mHoldingCurve = true;
 }
 
@@ -51,12 +52,15 @@ void TrendSeries::updateDisplay()
         return;
     QCPGraphDataContainer &display = *mGraph->data();
     display.clear(); // keeps its capacity, so a steady plot allocates nothing
+    mShowing.clear();
     const QCPAxis *keyAxis = mGraph->keyAxis();
     const qsizetype count = size();
-    if (!keyAxis || count == 0)
+    if (!keyAxis || count == 0) {
+        mShown.clear();
         return;
+    }
 
-    const auto show = [&](qsizetype index) { display.add(QCPGraphData(keyAt(index), at(index))); };
+    const auto show = [&](qsizetype index, double value) { display.add(QCPGraphData(keyAt(index), value)); };
     const auto column = [&](qsizetype index) { return std::floor(keyAxis->coordToPixel(keyAt(index))); };
     // The first index whose key is at least key; clamped in floating point, so
     // that a range zoomed out to astronomical keys cannot overflow.
@@ -70,7 +74,8 @@ void TrendSeries::updateDisplay()
         std::clamp(std::floor(visible.upper - mFirstKey) + 1.0, double(first), double(count)));
 
     if (first > 0)
-        show(first - 1);
+        show(first - 1, at(first - 1));
+    std::size_t shownFrom = 0;
     for (qsizetype begin = first; begin < last;) {
         // The column's values are begin .. end - 1. The estimate from the
         // column's right edge is off by at most a rounding step either way.
@@ -81,16 +86,46 @@ void TrendSeries::updateDisplay()
         while (end < last && column(end) <= pixel)
             ++end;
 
-        const TrendHistory::Extremes extremes = mHistory.extremes(begin, end);
-        if (extremes.minAt >= 0) {
-            show(std::min(extremes.minAt, extremes.maxAt));
+        const TrendHistory::Extremes extremes = columnExtremes(begin, end, shownFrom);
+        mShowing.push_back({begin, end, extremes});
+        if (extremes.minAt >= 0 && extremes.minAt < extremes.maxAt) {
+            show(extremes.minAt, extremes.min);
+            show(extremes.maxAt, extremes.max);
+        } else if (extremes.minAt >= 0) {
+            show(extremes.maxAt, extremes.max);
             if (extremes.minAt != extremes.maxAt)
-                show(std::max(extremes.minAt, extremes.maxAt));
+                show(extremes.minAt, extremes.min);
         }
         begin = end;
     }
     if (last < count)
-        show(last);
+        show(last, at(last));
+    mShown.swap(mShowing);
+}
+
+// As each new value widens the x range by one key, every column edge moves by
+// one value at most: a column's extremes then come from the last display's
+// column over the same values, and only the values that changed column are
+// read. That keeps the history out of the cache-missing part of the work. A
+// zoom or resize mostly falls back to the pyramid, as does a column that lost
+// the value holding one of its extremes.
+TrendHistory::Extremes TrendSeries::columnExtremes(qsizetype begin, qsizetype end, std::size_t &shownFrom) const
+{
+    while (shownFrom < mShown.size() && mShown[shownFrom].end <= begin)
+        ++shownFrom;
+    if (shownFrom < mShown.size()) {
+        const Column &shown = mShown[shownFrom];
+        const qsizetype from = std::max(begin, shown.begin);
+        const qsizetype to = std::min(end, shown.end);
+        const auto kept = [&](qsizetype index) { return from <= index && index < to; };
+        if (kept(shown.extremes.minAt) && kept(shown.extremes.maxAt)) {
+            TrendHistory::Extremes extremes = shown.extremes;
+            extremes.include(mHistory.extremes(begin, from));
+            extremes.include(mHistory.extremes(to, end));
+            return extremes;
+        }
+    }
+    return mHistory.extremes(begin, end);
 }
 
 } // namespace olv

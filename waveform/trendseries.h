@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class QCPGraph;
 
 namespace olv {
@@ -53,9 +55,20 @@ public:
     const TrendHistory &history() const { return mHistory; }
 
 private:
+    // A pixel column of the last display: its values and their extremes.
+    struct Column
+    {
+        qsizetype begin;
+        qsizetype end;
+        TrendHistory::Extremes extremes;
+    };
+
     void updateDisplay();
+    TrendHistory::Extremes columnExtremes(qsizetype begin, qsizetype end, std::size_t &shownFrom) const;
 
     TrendHistory mHistory;
+    std::vector<Column> mShown;    // the columns of the last display, left to right
+    std::vector<Column> mShowing;  // those being worked out, kept for its capacity
     const double mFirstKey;
     QPointer<QCPGraph> mGraph;
     QMetaObject::Connection mLayoutDone;

@@ -143,6 +143,8 @@ class TestTrendSeries : public QObject
 private slots:
     void holdsEachColumnsExtremes_data();
     void holdsEachColumnsExtremes();
+    void growsOneValueAtATime_data();
+    void growsOneValueAtATime();
     void followsResize();
     void followsZoomAndDrag_data();
     void followsZoomAndDrag();
@@ -182,6 +184,32 @@ void TestTrendSeries::holdsEachColumnsExtremes()
     verifyDisplay(trend);
     if (values.size() <= trend.plot.xAxis->axisRect()->width()) // a value per column at most: all drawn
         QCOMPARE(trend.display().size(), values.size());
+}
+
+void TestTrendSeries::growsOneValueAtATime_data()
+{
+    QTest::addColumn<double>("firstKey");
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("spikes from key 0") << 0.0 << trendShape("spikes", 2000);
+    QTest::newRow("rising ramp from key 1") << 1.0 << trendShape("rising ramp", 2000);
+    QTest::newRow("falling ramp from key 0") << 0.0 << trendShape("falling ramp", 2000);
+}
+
+// The way both windows use it: one value, one update, and so on, each display
+// built on the last one's columns.
+void TestTrendSeries::growsOneValueAtATime()
+{
+    QFETCH(double, firstKey);
+    QFETCH(QList<double>, values);
+
+    TrendPlot trend(firstKey);
+    for (double v : values) {
+        trend.series.append(v);
+        trend.update();
+        verifyDisplay(trend);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestTrendSeries::followsResize()
@@ -284,6 +312,12 @@ void TestTrendSeries::clearKeepsTheCurveUntilTheNextValue()
     QCOMPARE(trend.display().size(), 1);
     QCOMPARE(trend.display().constBegin()->key, 0.0);
     QCOMPARE(trend.display().constBegin()->value, 7.25);
+
+    // Nothing of the old history may show through in a new one.
+    trend.series.clear();
+    trend.appendAll(trendShape("rising ramp", 10'000));
+    trend.update();
+    verifyDisplay(trend);
 }
 
 void TestTrendSeries::drawnInTheSameReplot()
