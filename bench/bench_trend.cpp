@@ -194,7 +194,9 @@ void BM_HistoryMemory(benchmark::State &state)
 } // namespace
 
 // history, plot width in pixels (the waveform window's trends are about 400
-// wide at its default size), signal (0 sensor-like, 1 wide noise).
+// wide at its default size), signal (0 sensor-like, 1 wide noise). At 1600
+// pixels a thousand values are fewer than the columns, so they make a simpler
+// picture than a million do: the difference there is raster time.
 BENCHMARK(BM_TrendUpdate)
     ->ArgNames({"history", "width", "wide"})
     ->Args({1'000, 400, 0})

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace olv {
@@ -88,13 +89,20 @@ void TrendSeries::updateDisplay()
 
         const TrendHistory::Extremes extremes = columnExtremes(begin, end, shownFrom);
         mShowing.push_back({begin, end, extremes});
-        if (extremes.minAt >= 0 && extremes.minAt < extremes.maxAt) {
-            show(extremes.minAt, extremes.min);
-            show(extremes.maxAt, extremes.max);
-        } else if (extremes.minAt >= 0) {
-            show(extremes.maxAt, extremes.max);
-            if (extremes.minAt != extremes.maxAt)
-                show(extremes.minAt, extremes.min);
+        // The column's first and last value join it to its neighbours just as
+        // the history does; its extremes lie between them. A column of NaN
+        // alone shows its ends, which break the curve as the history would.
+        std::array<qsizetype, 4> picks{begin, extremes.minAt, extremes.maxAt, end - 1};
+        if (extremes.minAt < 0)
+            picks[1] = picks[2] = begin;
+        std::sort(picks.begin(), picks.end());
+        const auto distinctEnd = std::unique(picks.begin(), picks.end());
+        for (auto index = picks.begin(); index != distinctEnd; ++index) {
+            // The extremes' values are at hand; reading them again from the
+            // history would cost a cache miss each.
+            show(*index, *index == extremes.minAt ? extremes.min
+                         : *index == extremes.maxAt ? extremes.max
+                                                    : at(*index));
         }
         begin = end;
     }

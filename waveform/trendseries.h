@@ -18,8 +18,8 @@ namespace olv {
 // are implicit: firstKey for the oldest value and one more for each later one.
 // The attached graph is never handed the whole history. On every replot of
 // its plot, once the axis rect has its size, the graph gets a display series
-// of at most two points per pixel column: the lowest and the highest value of
-// the history in that column, at their own keys and in the order they came,
+// of at most four values per pixel column: the column's first and last value
+// and its lowest and highest, at their own keys and in the order they came,
 // plus the value just outside each end of the visible key range so that the
 // curve runs on to the edges. That draws the picture the whole history would,
 // at a cost set by the plot's width rather than by the history's length, and

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 
 using namespace olv;
 
@@ -49,18 +50,25 @@ struct Span
 {
     double min = qInf();
     double max = -qInf();
-    void widen(double v)
+    qsizetype first = -1;
+    qsizetype last = -1;
+    void widen(qsizetype index, double v)
     {
         min = std::min(min, v);
         max = std::max(max, v);
+        if (first < 0)
+            first = index;
+        last = index;
     }
 };
 
 // What the graph was handed, against the whole history: every point is a
 // value of the history at its own key, in the order the values came; every
 // pixel column of the visible range spans exactly the history's lowest to
-// highest value in it; the values just outside the view are there for the
-// curve to run on to the edges; and the series is bounded by the width.
+// highest value in it and holds its first and last value, so that the curve
+// passes from column to column as the history does; the values just outside
+// the view are there for the curve to run on to the edges; and the series is
+// bounded by the width.
 void verifyDisplay(TrendPlot &trend)
 {
     const QCPAxis *x = trend.plot.xAxis;
@@ -73,7 +81,7 @@ void verifyDisplay(TrendPlot &trend)
     for (qsizetype i = 0; i < series.size(); ++i) {
         if (!visible.contains(series.keyAt(i)))
             continue;
-        truth[columnOf(series.keyAt(i))].widen(series.at(i));
+        truth[columnOf(series.keyAt(i))].widen(i, series.at(i));
         if (firstVisible < 0)
             firstVisible = i;
         lastVisible = i;
@@ -91,7 +99,7 @@ void verifyDisplay(TrendPlot &trend)
         QCOMPARE(point.value, series.at(qsizetype(index)));
         shown.insert(qsizetype(index));
         if (visible.contains(point.key))
-            drawn[columnOf(point.key)].widen(point.value);
+            drawn[columnOf(point.key)].widen(qsizetype(index), point.value);
     }
 
     QCOMPARE(drawn.size(), truth.size());
@@ -100,6 +108,8 @@ void verifyDisplay(TrendPlot &trend)
         QVERIFY2(drawn.count(column), where);
         QVERIFY2(drawn.at(column).min == span.min, where);
         QVERIFY2(drawn.at(column).max == span.max, where);
+        QVERIFY2(drawn.at(column).first == span.first, where);
+        QVERIFY2(drawn.at(column).last == span.last, where);
     }
 
     // The neighbours of the view, or of the empty gap the view shows.
@@ -113,7 +123,7 @@ void verifyDisplay(TrendPlot &trend)
         QVERIFY2(shown.contains(after), "no value after the view");
 
     const int width = trend.plot.xAxis->axisRect()->width();
-    QVERIFY2(trend.display().size() <= 2 * (width + 1) + 2,
+    QVERIFY2(trend.display().size() <= 4 * (width + 1) + 2,
              qPrintable(QStringLiteral("%1 points for %2 pixels").arg(trend.display().size()).arg(width)));
 }
 
@@ -143,6 +153,8 @@ class TestTrendSeries : public QObject
 private slots:
     void holdsEachColumnsExtremes_data();
     void holdsEachColumnsExtremes();
+    void drawsWhatTheWholeHistoryDraws_data();
+    void drawsWhatTheWholeHistoryDraws();
     void growsOneValueAtATime_data();
     void growsOneValueAtATime();
     void followsResize();
@@ -163,6 +175,10 @@ void TestTrendSeries::holdsEachColumnsExtremes_data()
         const QByteArray keys = firstKey == 0.0 ? " from key 0" : " from key 1";
         QTest::newRow("empty" + keys) << firstKey << QList<double>{};
         QTest::newRow("single value" + keys) << firstKey << QList<double>{2.5};
+        // Positions that are not a number leave a gap, as in the whole history.
+        QList<double> gap = trendShape("noise", 5000);
+        std::fill(gap.begin() + 2000, gap.begin() + 3000, qQNaN());
+        QTest::newRow("gap of NaN" + keys) << firstKey << gap;
         for (const TrendShape &shape : trendShapes()) {
             // Below the plot's width, about its width and far above it.
             for (qsizetype n : {50, 399, 5000, 300'000})
@@ -184,6 +200,39 @@ void TestTrendSeries::holdsEachColumnsExtremes()
     verifyDisplay(trend);
     if (values.size() <= trend.plot.xAxis->axisRect()->width()) // a value per column at most: all drawn
         QCOMPARE(trend.display().size(), values.size());
+}
+
+void TestTrendSeries::drawsWhatTheWholeHistoryDraws_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    // On a ramp QCustomPlot's own sampling of the whole history bends the
+    // line slightly differently; no less true, but not pixel for pixel.
+    for (const char *shape : {"noise", "spikes", "steps"})
+        QTest::newRow(shape) << trendShape(shape, 100'000);
+}
+
+// The picture, pixel for pixel, against a graph handed the whole history.
+void TestTrendSeries::drawsWhatTheWholeHistoryDraws()
+{
+    QFETCH(QList<double>, values);
+
+    TrendPlot trend(0.0);
+    trend.appendAll(values);
+    trend.update();
+
+    QCustomPlot whole;
+    whole.resize(trend.plot.size());
+    whole.show();
+    QVector<double> keys(values.size());
+    std::iota(keys.begin(), keys.end(), 0.0);
+    whole.addGraph()->setData(keys, values);
+    whole.xAxis->setRange(trend.plot.xAxis->range());
+    whole.yAxis->setRange(trend.plot.yAxis->range());
+    whole.replot();
+
+    const QSize size = trend.plot.size();
+    QVERIFY(trend.plot.toPixmap(size.width(), size.height()).toImage()
+            == whole.toPixmap(size.width(), size.height()).toImage());
 }
 
 void TestTrendSeries::growsOneValueAtATime_data()
@@ -337,7 +386,7 @@ void TestTrendSeries::drawnInTheSameReplot()
     plot.replot(QCustomPlot::rpRefreshHint);
 
     QCOMPARE(graph->drawnPoints, graph->data()->size());
-    QVERIFY(graph->drawnPoints > 0 && graph->drawnPoints <= 2 * (plot.xAxis->axisRect()->width() + 1) + 2);
+    QVERIFY(graph->drawnPoints > 0 && graph->drawnPoints <= 4 * (plot.xAxis->axisRect()->width() + 1) + 2);
     QCOMPARE(graph->drawnLastKey, series.keyAt(series.size() - 1));
 }
 
