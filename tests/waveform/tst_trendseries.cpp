@@ -151,8 +151,8 @@ class TestTrendSeries : public QObject
     Q_OBJECT
 
 private slots:
-    void holdsEachColumnsExtremes_data();
-    void holdsEachColumnsExtremes();
+    void holdsEachColumnsEndsAndExtremes_data();
+    void holdsEachColumnsEndsAndExtremes();
     void drawsWhatTheWholeHistoryDraws_data();
     void drawsWhatTheWholeHistoryDraws();
     void growsOneValueAtATime_data();
@@ -166,7 +166,7 @@ private slots:
     void outlivesItsGraph();
 };
 
-void TestTrendSeries::holdsEachColumnsExtremes_data()
+void TestTrendSeries::holdsEachColumnsEndsAndExtremes_data()
 {
     QTest::addColumn<double>("firstKey");
     QTest::addColumn<QList<double>>("values");
@@ -188,7 +188,7 @@ void TestTrendSeries::holdsEachColumnsExtremes_data()
     }
 }
 
-void TestTrendSeries::holdsEachColumnsExtremes()
+void TestTrendSeries::holdsEachColumnsEndsAndExtremes()
 {
     QFETCH(double, firstKey);
     QFETCH(QList<double>, values);
