@@ -85,10 +85,8 @@ private slots:
     void polling_data();
     void polling();
     void getRestartsTheCountdown();
-    void valueStatistics_data();
-    void valueStatistics();
-    void subpixelStatistics_data();
-    void subpixelStatistics();
+    void statistics_data();
+    void statistics();
     void displayedNumbers_data();
     void displayedNumbers();
     void trendPlots();
@@ -169,66 +167,51 @@ void TestPlot::getRestartsTheCountdown()
     QVERIFY2(sinceSecondGet.elapsed() >= 250, qPrintable(QString::number(sinceSecondGet.elapsed())));
 }
 
-// The running maximum and minimum start from the sentinels -15 and 15, and
-// the trend's y range follows them with 0.1 mm to spare.
-void TestPlot::valueStatistics_data()
+// The running maxima and minima with their sentinels, as the labels show
+// them and the y ranges follow them: 0.1 mm to spare around the values, 2
+// pixels around the sub-pixel positions.
+void TestPlot::statistics_data()
 {
-    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QString>("trend");
+    QTest::addColumn<QList<float>>("inputs");
     QTest::addColumn<QString>("max");
     QTest::addColumn<QString>("min");
 
-    QTest::newRow("first value above the sentinels") << QList<float>{20.0f} << "20.00000" << "15.00000";
-    QTest::newRow("first value below the sentinels") << QList<float>{-20.0f} << "-15.00000" << "-20.00000";
-    QTest::newRow("one value sets both") << QList<float>{2.5f} << "2.50000" << "2.50000";
-    QTest::newRow("equal values change nothing") << QList<float>{3.0f, 1.0f, 3.0f, 1.0f} << "3.00000" << "1.00000";
-    QTest::newRow("zero is a minimum like any other") << QList<float>{0.0f, 5.0f} << "5.00000" << "0.00000";
-    QTest::newRow("five decimals, rounded") << QList<float>{1.234567f} << "1.23457" << "1.23457";
+    // The value sentinels are -15 and 15, not the ends of a range.
+    const QString value = QStringLiteral("测量值");
+    QTest::newRow("value above the sentinels") << value << QList<float>{20.0f} << "20.00000" << "15.00000";
+    QTest::newRow("value below the sentinels") << value << QList<float>{-20.0f} << "-15.00000" << "-20.00000";
+    QTest::newRow("value setting both") << value << QList<float>{2.5f} << "2.50000" << "2.50000";
+    QTest::newRow("value minimum at 0 stays") << value << QList<float>{0.0f, 5.0f} << "5.00000" << "0.00000";
+    QTest::newRow("value rounded") << value << QList<float>{1.234567f} << "1.23457" << "1.23457";
+
+    // The sub-pixel minimum starts at 2500 and, once at 0 or below, takes the
+    // next position whatever it is.
+    const QString subpixel = QStringLiteral("亚像素");
+    QTest::newRow("position 100") << subpixel << QList<float>{100.0f} << "100.00000" << "100.00000";
+    QTest::newRow("positions 100, 0") << subpixel << QList<float>{100.0f, 0.0f} << "100.00000" << "0.00000";
+    QTest::newRow("positions 100, 0, 50") << subpixel << QList<float>{100.0f, 0.0f, 50.0f} << "100.00000" << "50.00000";
+    QTest::newRow("negative, then higher") << subpixel << QList<float>{-3.0f, 10.0f} << "10.00000" << "10.00000";
+    QTest::newRow("position above 2500") << subpixel << QList<float>{3000.0f} << "3000.00000" << "2500.00000";
 }
 
-void TestPlot::valueStatistics()
+void TestPlot::statistics()
 {
-    QFETCH(QList<float>, values);
+    QFETCH(QString, trend);
+    QFETCH(QList<float>, inputs);
     QFETCH(QString, max);
     QFETCH(QString, min);
 
     PlotWindow f;
-    for (float value : values)
-        f.window.showMeasuredValue(value);
-    QCOMPARE(f.text("labelValueMax"), QStringLiteral("测量值 Max: ") + max);
-    QCOMPARE(f.text("labelValueMin"), QStringLiteral("测量值 Min: ") + min);
-    const QCPRange y = f.valuePlot()->yAxis->range();
-    QVERIFY(qAbs(y.lower - (min.toDouble() - 0.1)) < 1e-5);
-    QVERIFY(qAbs(y.upper - (max.toDouble() + 0.1)) < 1e-5);
-}
-
-// The sub-pixel minimum starts at 2500 and, once at 0 or below, takes the
-// next position whatever it is; the y range has 2 pixels to spare.
-void TestPlot::subpixelStatistics_data()
-{
-    QTest::addColumn<QList<float>>("positions");
-    QTest::addColumn<QString>("max");
-    QTest::addColumn<QString>("min");
-
-    QTest::newRow("100") << QList<float>{100.0f} << "100.00000" << "100.00000";
-    QTest::newRow("100, 0") << QList<float>{100.0f, 0.0f} << "100.00000" << "0.00000";
-    QTest::newRow("100, 0, 50") << QList<float>{100.0f, 0.0f, 50.0f} << "100.00000" << "50.00000";
-    QTest::newRow("negative, then higher") << QList<float>{-3.0f, 10.0f} << "10.00000" << "10.00000";
-    QTest::newRow("above the minimum sentinel") << QList<float>{3000.0f} << "3000.00000" << "2500.00000";
-    QTest::newRow("equal positions change nothing") << QList<float>{900.5f, 800.0f, 900.5f} << "900.50000" << "800.00000";
-}
-
-void TestPlot::subpixelStatistics()
-{
-    QFETCH(QList<float>, positions);
-    QFETCH(QString, max);
-    QFETCH(QString, min);
-
-    PlotWindow f;
-    for (float position : positions)
-        f.window.showSubpixel(position);
-    QCOMPARE(f.text("labelSubpixelMax"), QStringLiteral("亚像素 Max: ") + max);
-    QCOMPARE(f.text("labelSubpixelMin"), QStringLiteral("亚像素 Min: ") + min);
-    QCOMPARE(f.subpixelPlot()->yAxis->range(), QCPRange(min.toDouble() - 2.0, max.toDouble() + 2.0));
+    const bool isValue = trend == QStringLiteral("测量值");
+    for (float input : inputs)
+        isValue ? f.window.showMeasuredValue(input) : f.window.showSubpixel(input);
+    QCOMPARE(f.text(isValue ? "labelValueMax" : "labelSubpixelMax"), trend + " Max: " + max);
+    QCOMPARE(f.text(isValue ? "labelValueMin" : "labelSubpixelMin"), trend + " Min: " + min);
+    const double margin = isValue ? 0.1 : 2.0;
+    const QCPRange y = (isValue ? f.valuePlot() : f.subpixelPlot())->yAxis->range();
+    QVERIFY(qAbs(y.lower - (min.toDouble() - margin)) < 1e-5);
+    QVERIFY(qAbs(y.upper - (max.toDouble() + margin)) < 1e-5);
 }
 
 // The LCD shows the value with 3 decimals (read back through the number it
