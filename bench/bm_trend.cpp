@@ -3,49 +3,18 @@
 // x 0..n and y from the max/min, and the replot, offscreen; and the memory a
 // history takes. Run from build/bench/ with --benchmark_counters_tabular=true.
 
+#include "bench/trendbench.h"
 #include "waveform/trendseries.h"
 
 #include <qcustomplot.h>
 
-#include <benchmark/benchmark.h>
-
-#include <malloc.h>
-
-#include <cmath>
 #include <memory>
-#include <random>
 
 using olv::TrendSeries;
+using olv::bench::MeasuredValues;
+using olv::bench::heapInUse;
 
 namespace {
-
-// Measured values as the sensor delivers them: whole micrometres, a couple
-// of micrometres of noise and a slow wander, so that the curve keeps to a
-// thin band of the plot's height however many values it holds. With Wide,
-// Gaussian noise of 30 um instead, which fills half the height at a million
-// values: that picture takes more ink, hence more raster time, whatever draws it.
-class Signal
-{
-public:
-    enum Kind { Sensor, Wide };
-    explicit Signal(Kind kind = Sensor) : mKind(kind) {}
-
-    double next()
-    {
-        ++mCount;
-        if (mKind == Wide)
-            return 12.0 + mWide(mRandom);
-        const double wander = 5.0 * std::sin(double(mCount) * 1e-4);
-        return std::round(12'000.0 + wander + mSensor(mRandom)) / 1000.0;
-    }
-
-private:
-    Kind mKind;
-    std::mt19937 mRandom{42};
-    std::normal_distribution<double> mSensor{0.0, 1.5};
-    std::normal_distribution<double> mWide{0.0, 0.03};
-    qint64 mCount = 0;
-};
 
 // One of the waveform window's trend plots with its running statistics,
 // updated through a TrendSeries or, for comparison, the way the trend was
@@ -56,9 +25,9 @@ class ValueTrend
 public:
     enum Feed { Series, WholeHistory };
 
-    ValueTrend(Feed feed, int width, Signal::Kind signal)
+    ValueTrend(Feed feed, int width, MeasuredValues::Kind signal)
         : mFeed(feed)
-        , mSignal(signal)
+        , mMeasured(signal)
         , mSeries(0.0)
     {
         mPlot.resize(width, 300);
@@ -75,12 +44,12 @@ public:
         mMax = -15.0;
         mMin = 15.0;
         for (qsizetype i = 0; i < count; ++i)
-            record(mSignal.next());
+            record(mMeasured.next());
     }
 
     void update()
     {
-        record(mSignal.next());
+        record(mMeasured.next());
         QCPGraph *graph = mPlot.graph(0);
         graph->setPen(QColor(Qt::red));
         graph->setName(QStringLiteral("波形"));
@@ -113,7 +82,7 @@ private:
     }
 
     const Feed mFeed;
-    Signal mSignal;
+    MeasuredValues mMeasured;
     QCustomPlot mPlot;
     TrendSeries mSeries;
     QVector<double> mValues;
@@ -125,7 +94,7 @@ private:
 void runUpdates(benchmark::State &state, ValueTrend::Feed feed)
 {
     const qsizetype history = qsizetype(state.range(0));
-    ValueTrend trend(feed, int(state.range(1)), Signal::Kind(state.range(2)));
+    ValueTrend trend(feed, int(state.range(1)), MeasuredValues::Kind(state.range(2)));
     trend.fill(history);
     trend.update();
     const qsizetype refillAt = history + std::max<qsizetype>(history / 10, 100);
@@ -157,7 +126,7 @@ void BM_TrendUpdatePastPowerOfTwo(benchmark::State &state)
 {
     const qsizetype powerOfTwo = qsizetype(1) << state.range(0);
     const int warmUpdates = 50;
-    ValueTrend trend(ValueTrend::Series, int(state.range(1)), Signal::Sensor);
+    ValueTrend trend(ValueTrend::Series, int(state.range(1)), MeasuredValues::Sensor);
     for (auto _ : state) {
         state.PauseTiming();
         trend.fill(powerOfTwo - warmUpdates - 1);
@@ -168,23 +137,17 @@ void BM_TrendUpdatePastPowerOfTwo(benchmark::State &state)
     }
 }
 
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // Heap taken by a history of state.range(0) values, everything included.
 void BM_HistoryMemory(benchmark::State &state)
 {
     const qsizetype count = qsizetype(state.range(0));
-    Signal signal;
+    MeasuredValues values;
     double bytesPerValue = 0.0;
     for (auto _ : state) {
         const std::size_t before = heapInUse();
         auto series = std::make_unique<TrendSeries>(0.0);
         for (qsizetype i = 0; i < count; ++i)
-            series->append(signal.next());
+            series->append(values.next());
         bytesPerValue = double(heapInUse() - before) / double(count);
         benchmark::DoNotOptimize(series.get());
     }
@@ -224,13 +187,5 @@ BENCHMARK(BM_HistoryMemory)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(b
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return olv::bench::runWithWidgets(argc, argv);
 }
