@@ -1,5 +1,7 @@
 #pragma once
 
+#include "waveform/trendseries.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -42,11 +44,17 @@ private slots:
 
 private:
     void resetStatistics();
+    void clearHistories();
+    void analyzeSpotArea(QList<double> rawSamples, quint16 threshold);
 
     PlotForm *form;
     QCustomPlot *rawPlot;
     QCustomPlot *valuePlot;
     QCustomPlot *subpixelPlot;
+    // Every value since the last BACK or 重计, at keys 0, 1, 2, ...; each
+    // trend plot draws its history at a cost set by the plot's width.
+    olv::TrendSeries valueHistory{0.0};
+    olv::TrendSeries subpixelHistory{0.0};
     double subpixelMax = 0.0;
     double subpixelMin = 2500.0;
     double valueMax = -15.0;
