@@ -212,6 +212,12 @@ void SimulatedSensor::dropAcknowledgements(int count, int code)
     mDropCode = code;
 }
 
+void SimulatedSensor::ignoreRequests(int count, int code)
+{
+    mIgnoreCount = count;
+    mIgnoreCode = code;
+}
+
 void SimulatedSensor::acknowledgeOnlyResends(int count)
 {
     mLoseFirstCopies = count;
@@ -324,6 +330,10 @@ void SimulatedSensor::handle(const LineFrame &frame)
     mReceived.append(frame);
     emit frameReceived(frame);
 
+    if (mIgnoreCount > 0 && (mIgnoreCode == AnyCode || mIgnoreCode == frame.code)) {
+        --mIgnoreCount;
+        return;
+    }
     if (isTracked(frame.code) && mLostOnce.remove(frame.bytes)) {
         answer(frame);
     } else if (isTracked(frame.code) && mLoseFirstCopies > 0) {

@@ -92,6 +92,9 @@ public:
     // The adapter is pulled out: the line goes dead and the port leaves the
     // port list. The other side's reads fail from then on.
     void vanish();
+    // The line goes dead, but the port stays in the port list (a driver
+    // that hangs on to a device that no longer answers).
+    void cutLine() { closeLine(); }
 
     // What the sensor reports.
     static SensorPara factoryRecord();
@@ -113,6 +116,9 @@ public:
     // for AnyCode) are not sent. An acknowledgement is the AckRsp, or for
     // MaxminReq the MaxminRsp, the only answer the console waits for.
     void dropAcknowledgements(int count, int code = AnyCode);
+    // The next count frames with code (any frame for AnyCode) go unanswered
+    // and are not applied, as if the sensor had not heard them.
+    void ignoreRequests(int count, int code = AnyCode);
     // The next count commands that the console tracks are lost on the line
     // the first time: not applied, not answered. Each is answered when it
     // comes again.
@@ -181,6 +187,8 @@ private:
 
     int mDropCount = 0;
     int mDropCode = AnyCode;
+    int mIgnoreCount = 0;
+    int mIgnoreCode = AnyCode;
     int mLoseFirstCopies = 0;
     QSet<QByteArray> mLostOnce;
     bool mByteByByte = false;

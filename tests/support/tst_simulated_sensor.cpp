@@ -67,10 +67,12 @@ private slots:
     void dropAcknowledgements_data();
     void dropAcknowledgements();
     void acknowledgeOnlyResends();
+    void ignoreRequests();
     void answerByteByByte();
     void splitAFrameAcrossWrites();
     void noiseBetweenFrames();
     void vanish();
+    void cutLine();
 
 private:
     QByteArray answersTo(const QByteArray &request);
@@ -360,6 +362,19 @@ void TestSimulatedSensor::acknowledgeOnlyResends()
     QCOMPARE(mSensor->received(SpeedSet).size(), 2);
 }
 
+void TestSimulatedSensor::ignoreRequests()
+{
+    mSensor->ignoreRequests(2, ParaReq);
+    QCOMPARE(answersTo(frame16(1, hex("02"))), QByteArray());
+    QCOMPARE(answersTo(frame16(2, payload::speedSet(300))), hex("FD")); // other codes are heard
+    QCOMPARE(answersTo(frame16(3, hex("02"))), QByteArray());
+    QCOMPARE(answersTo(frame16(4, hex("02"))), hex("01"));
+
+    mSensor->ignoreRequests(1);
+    QCOMPARE(answersTo(frame16(5, payload::speedSet(400))), QByteArray());
+    QCOMPARE(mSensor->record().speed, 300); // not applied either
+}
+
 void TestSimulatedSensor::answerByteByByte()
 {
     mSensor->setAnswerByteByByte(true);
@@ -413,6 +428,20 @@ void TestSimulatedSensor::vanish()
     QVERIFY(mHost->port.isOpen());
     mHost->port.write(frame16(1, hex("02")));
     QTRY_VERIFY(errors.contains(QSerialPort::ResourceError));
+    mHost->port.close();
+}
+
+void TestSimulatedSensor::cutLine()
+{
+    QVERIFY2(mSensor->plugIn(), qPrintable(mSensor->errorString()));
+    bool readError = false;
+    connect(&mHost->port, &QSerialPort::errorOccurred, this, [&readError](QSerialPort::SerialPortError e) {
+        readError = readError || e == QSerialPort::ReadError;
+    });
+    mSensor->cutLine();
+
+    QTRY_VERIFY(readError);
+    QVERIFY(!QSerialPortInfo(mSensor->portPath()).isNull()); // still listed
     mHost->port.close();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+namespace olv {
+
+// The sensor's detection modes by mode number, as source texts of the
+// "Dialog" translation context: the items of the mode selector and the
+// overview's mode line.
+inline constexpr std::array<const char *, 7> DetectModeTexts = {
+    QT_TRANSLATE_NOOP("Dialog", "自动边缘检测模式"),
+    QT_TRANSLATE_NOOP("Dialog", "边缘检测模式"),
+    QT_TRANSLATE_NOOP("Dialog", "宽度检测模式"),
+    QT_TRANSLATE_NOOP("Dialog", "内径/间隙检测模式"),
+    QT_TRANSLATE_NOOP("Dialog", "指定边缘"),
+    QT_TRANSLATE_NOOP("Dialog", "顶边缘x"),
+    QT_TRANSLATE_NOOP("Dialog", "底边缘x"),
+};
+
+} // namespace olv

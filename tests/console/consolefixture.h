@@ -1,0 +1,73 @@
+#pragma once
+
+#include "console/dialog.h"
+#include "tests/support/simulated_sensor.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTest>
+
+#include <memory>
+
+// The console's main window talking to a simulated sensor that the system's
+// port list shows. For tests whose main is OLV_PORT_TEST_MAIN.
+struct ConsoleFixture
+{
+    // The sensor first: the window lists the ports while it is built, and
+    // its port must go before the sensor's line.
+    olv::test::SimulatedSensor sensor;
+    std::unique_ptr<Dialog> window;
+
+    // Plugs the sensor in and builds the window. Returns an error text, or
+    // an empty one.
+    QString start()
+    {
+        if (!sensor.plugIn())
+            return sensor.errorString();
+        window = std::make_unique<Dialog>();
+        window->show();
+        return {};
+    }
+
+    template<typename T = QWidget>
+    T *find(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("the main window has no %s", name);
+        return widget;
+    }
+
+    void click(const char *button) const { find<QAbstractButton>(button)->click(); }
+
+    QString text(const char *widget) const { return find<QWidget>(widget)->property("text").toString(); }
+
+    // Picks the sensor's port and the baud rate, and presses the open button.
+    // True when the window then shows the port open.
+    bool open(const QString &baud = QStringLiteral("115200"))
+    {
+        auto *ports = find<QComboBox>("CbSerialPort");
+        ports->setCurrentIndex(ports->findText(sensor.portPath()));
+        auto *rates = find<QComboBox>("CbBaudrate");
+        rates->setCurrentIndex(rates->findText(baud));
+        click("ButOpen");
+        return text("ButOpen") == QStringLiteral("断开");
+    }
+
+    // Opens, and waits until the sensor's answers to the opening requests
+    // are in: the parameters, then the software information.
+    bool openAndSettle(const QString &baud = QStringLiteral("115200"))
+    {
+        return open(baud) && QTest::qWaitFor([this] { return text("labelVersion").contains(u'/'); });
+    }
+
+    // Frames the sensor received with this code from the index-th frame on.
+    QList<olv::test::LineFrame> receivedSince(qsizetype index, quint8 code) const
+    {
+        QList<olv::test::LineFrame> frames;
+        for (const olv::test::LineFrame &f : sensor.received().sliced(qMin(index, sensor.received().size())))
+            if (f.code == code)
+                frames.append(f);
+        return frames;
+    }
+};
