@@ -97,7 +97,7 @@
     </message>
     <message>
         <location filename="../forms/dialog.ui" line="305"/>
-        <location filename="runtime_texts.h" line="40"/>
+        <location filename="../console/connection.cpp" line="83"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
@@ -203,13 +203,13 @@
     </message>
     <message>
         <location filename="../forms/dialog.ui" line="775"/>
-        <location filename="runtime_texts.h" line="65"/>
+        <location filename="runtime_texts.h" line="14"/>
         <source>归零</source>
         <translation>Zeroing</translation>
     </message>
     <message>
         <location filename="../forms/dialog.ui" line="789"/>
-        <location filename="runtime_texts.h" line="86"/>
+        <location filename="runtime_texts.h" line="33"/>
         <source>恢复出厂设置</source>
         <translation>Reset</translation>
     </message>
@@ -702,131 +702,128 @@
         <translation>Modbus Address</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="15"/>
+        <location filename="../console/connection.cpp" line="161"/>
+        <location filename="../console/receive.cpp" line="86"/>
         <source>错误提示</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="16"/>
+        <location filename="../link/pendinglist.cpp" line="17"/>
         <source>参数请求失败！</source>
         <translation>Parameter request failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="17"/>
+        <location filename="../link/pendinglist.cpp" line="19"/>
         <source>检测设定失败！</source>
         <translation>Detection setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="18"/>
+        <location filename="../link/pendinglist.cpp" line="21"/>
         <source>平均次数设定失败！</source>
         <translation>The average number of settings failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="19"/>
+        <location filename="../link/pendinglist.cpp" line="23"/>
         <source>感度设定失败！</source>
         <translation>Sensitivity setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="20"/>
+        <location filename="../link/pendinglist.cpp" line="25"/>
         <source>High/Low值设定失败！</source>
         <translation>High/Low value setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="21"/>
+        <location filename="../link/pendinglist.cpp" line="27"/>
         <source>滞后值设定失败！</source>
         <translation>The lag value setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="22"/>
+        <location filename="../link/pendinglist.cpp" line="29"/>
         <source>公差设定失败！</source>
         <translation>Tolerance setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="23"/>
+        <location filename="../link/pendinglist.cpp" line="31"/>
         <source>预设值设定失败！</source>
         <translation>The preset value setting failed！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="24"/>
+        <location filename="../link/pendinglist.cpp" line="33"/>
         <source>模拟输出设定失败！</source>
         <translation>Analog output setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="25"/>
+        <location filename="../link/pendinglist.cpp" line="35"/>
         <source>翻转设定失败！</source>
         <translation>Flip setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="26"/>
+        <location filename="../link/pendinglist.cpp" line="37"/>
         <source>校准值设定失败！</source>
         <translation>Calibration value setting failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="27"/>
+        <location filename="../link/pendinglist.cpp" line="39"/>
         <source>基准波形登录失败！</source>
         <translation>Reference waveform login failed!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="28"/>
+        <location filename="../link/pendinglist.cpp" line="41"/>
         <source>恢复出厂设置失败！</source>
         <translation>Restore factory settings failed !</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="29"/>
+        <location filename="../link/pendinglist.cpp" line="43"/>
         <source>脏污等级设置失败！</source>
         <translation>Setting smudge level fail</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="30"/>
+        <location filename="../link/pendinglist.cpp" line="45"/>
         <source>标签参数设置失败！</source>
         <translation>Parameter setting fail</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="31"/>
+        <location filename="../link/pendinglist.cpp" line="52"/>
         <source>未知错误！</source>
         <translation>Unknown error!</translation>
     </message>
     <message>
         <location filename="../link/replies.cpp" line="14"/>
-        <location filename="runtime_texts.h" line="34"/>
         <source>光轴偏向Top！</source>
         <translation>Light biased towards Top!</translation>
     </message>
     <message>
         <location filename="../link/replies.cpp" line="16"/>
-        <location filename="runtime_texts.h" line="35"/>
         <source>光轴偏向Bottom！</source>
         <translation>Light biased towards Bottom!</translation>
     </message>
     <message>
         <location filename="../link/replies.cpp" line="18"/>
-        <location filename="runtime_texts.h" line="36"/>
         <source>光轴已居中！</source>
         <translation>Centered!</translation>
     </message>
     <message>
         <location filename="../link/replies.cpp" line="20"/>
-        <location filename="runtime_texts.h" line="37"/>
         <source>有效光斑太小！</source>
         <translation>The effective spot is too small!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="41"/>
+        <location filename="../console/connection.cpp" line="62"/>
         <source>断开</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="42"/>
+        <location filename="../console/connection.cpp" line="161"/>
         <source>串口出现异常，将影响正常检测工作，请检查！！！</source>
         <translation>Abnormal serial port will affect normal detection. Please check!!!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="43"/>
+        <location filename="../console/connection.cpp" line="185"/>
         <source>提示</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="44"/>
+        <location filename="../console/connection.cpp" line="186"/>
         <source>波特率已改为%1，串口将重新打开，<byte value="xd"/>
 若接收数据不正常，请按如下操作：<byte value="xd"/>
 1.请先关闭串口,<byte value="xd"/>
@@ -835,207 +832,212 @@
         <translation>Baud had change to %1,Serial port will reopen </translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="47"/>
+        <location filename="../console/detectmodes.h" line="13"/>
         <source>自动边缘检测模式</source>
         <translation>Auto Edge Mode</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="48"/>
+        <location filename="../console/detectmodes.h" line="14"/>
         <source>边缘检测模式</source>
         <translation>Edge Detection Mode</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="49"/>
+        <location filename="../console/detectmodes.h" line="15"/>
         <source>宽度检测模式</source>
         <translation>Width Detection Mode</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="50"/>
+        <location filename="../console/detectmodes.h" line="16"/>
         <source>内径/间隙检测模式</source>
         <translation>Inside diameter/gap detection</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="51"/>
+        <location filename="../console/detectmodes.h" line="17"/>
         <source>指定边缘</source>
         <translation>fixed edge</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="52"/>
+        <location filename="../console/detectmodes.h" line="18"/>
         <source>顶边缘x</source>
         <translation>Top edge x</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="53"/>
+        <location filename="../console/detectmodes.h" line="19"/>
         <source>底边缘x</source>
         <translation>Bottom edge x</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="56"/>
+        <location filename="../console/pages.cpp" line="83"/>
         <source>1点教导</source>
         <translation>1-point teaching</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="57"/>
+        <location filename="../console/pages.cpp" line="84"/>
         <source>2点教导</source>
         <translation>2-point teaching</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="58"/>
+        <location filename="../console/pages.cpp" line="85"/>
         <source>3点教导</source>
         <translation>3-point teaching</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="61"/>
+        <location filename="../console/dialog.cpp" line="153"/>
+        <source>波形</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../console/dialog.cpp" line="154"/>
         <source>数量</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="62"/>
+        <location filename="../console/dialog.cpp" line="155"/>
         <source>结果</source>
         <translation>Results</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="66"/>
+        <location filename="runtime_texts.h" line="15"/>
         <source>取消归零</source>
         <translation>Cancel Zeroing</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="67"/>
+        <location filename="runtime_texts.h" line="16"/>
         <source>【光斑有效区：</source>
         <translation>【Spot effective area：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="68"/>
+        <location filename="runtime_texts.h" line="17"/>
         <source>,※ 量程小于12.000mm</source>
         <translation>, ※ Range less than 12.000 mm</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="71"/>
+        <location filename="../console/pages.cpp" line="109"/>
         <source>公差(mm):</source>
         <translation>Tolerance(mm)：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="72"/>
+        <location filename="../console/pages.cpp" line="114"/>
         <source>请放入第一个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the first measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="73"/>
+        <location filename="runtime_texts.h" line="20"/>
         <source>请放入第一个测量工件，按确定键设置教导值</source>
         <translation>Please put in the first measuring workpiece</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="74"/>
+        <location filename="runtime_texts.h" line="21"/>
         <source>请放入第二个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the second measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="75"/>
+        <location filename="runtime_texts.h" line="22"/>
         <source>请放入第三个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the third measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="76"/>
+        <location filename="runtime_texts.h" line="23"/>
         <source>教导失败</source>
         <translation>Teaching failure</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="77"/>
+        <location filename="runtime_texts.h" line="24"/>
         <source>教导失败：工件1与工件2测量相同！</source>
         <translation>Teaching failure : workpiece 1 and workpiece 2 measure the same!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="78"/>
+        <location filename="runtime_texts.h" line="25"/>
         <source>参数设置错误</source>
         <translation>Parameter setting error</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="81"/>
+        <location filename="runtime_texts.h" line="28"/>
         <source>光轴位置：</source>
         <translation>Optic Axis：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="82"/>
+        <location filename="runtime_texts.h" line="29"/>
         <source>Question消息框</source>
         <translation>Question message box</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="83"/>
+        <location filename="runtime_texts.h" line="30"/>
         <source>光轴未校准，是否继续确认？</source>
         <translation>The optical axis is not calibrated, whether to continue to confirm?</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="87"/>
+        <location filename="runtime_texts.h" line="34"/>
         <source>恢复出厂设置后，传感器参数将会被设定为出厂默认值，请确认是否继续？</source>
         <translation>After the factory setting is restored, the sensor parameters will be set as the factory default value. Please confirm whether to continue ?</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="88"/>
+        <location filename="runtime_texts.h" line="35"/>
         <source>Modbus设备地址</source>
         <translation>Modbus addr</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="89"/>
+        <location filename="runtime_texts.h" line="36"/>
         <source>请输入新的Modbus设备地址(除170(0xAA)外，0~255):</source>
         <translation>Please enter the new Modbus device address (other than 170 (0xAA), ranging from 0 to 255):</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="90"/>
+        <location filename="runtime_texts.h" line="37"/>
         <source>Modbus设备地址错误</source>
         <translation>The Modbus device address is incorrect.</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="91"/>
+        <location filename="runtime_texts.h" line="38"/>
         <source>请输入正确的设备地址（除170(0xAA)外，0~255)!</source>
         <translation>Please enter a valid device address (other than 170 (0xAA), ranging from 0 to 255)!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="92"/>
+        <location filename="runtime_texts.h" line="39"/>
         <source>固件升级密码输入框</source>
         <translation>Password input box for firmware upgrade</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="93"/>
+        <location filename="runtime_texts.h" line="40"/>
         <source>请输入固件升级密码</source>
         <translation>Please enter the password for firmware upgrade.</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="94"/>
+        <location filename="runtime_texts.h" line="41"/>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="95"/>
+        <location filename="runtime_texts.h" line="42"/>
         <source>密码错误！</source>
         <translation>password not correct</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="96"/>
+        <location filename="runtime_texts.h" line="43"/>
         <source>串口未打开！</source>
         <translation>Serial port is close</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="99"/>
+        <location filename="runtime_texts.h" line="46"/>
         <source>测量值:</source>
         <translation>Value：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="100"/>
+        <location filename="runtime_texts.h" line="47"/>
         <source>顶边缘:</source>
         <translation>Top ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="101"/>
+        <location filename="runtime_texts.h" line="48"/>
         <source>底边缘:</source>
         <translation>Bot. ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="102"/>
+        <location filename="runtime_texts.h" line="49"/>
         <source>间距:</source>
         <translation>Spacing：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="103"/>
+        <location filename="runtime_texts.h" line="50"/>
         <source>宽度:</source>
         <translation>Width：</translation>
     </message>
