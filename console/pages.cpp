@@ -68,7 +68,8 @@ void Dialog::fillDetectModes()
 {
     for (const char *mode : olv::DetectModeTexts)
         ui->comboBoxDetectMode->addItem(tr(mode));
-    ui->comboBoxDetectDirect->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
+    for (const char *direction : olv::DetectDirectTexts)
+        ui->comboBoxDetectDirect->addItem(QString::fromLatin1(direction));
     // The sensor counts edges from 1, at the bottom, to 11, at the top.
     QStringList edges{QStringLiteral("Bottom")};
     for (int edge = 2; edge <= 10; ++edge)

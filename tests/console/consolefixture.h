@@ -1,12 +1,14 @@
 #pragma once
 
 #include "console/dialog.h"
+#include "link/catalogue.h"
 #include "tests/support/simulated_sensor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The console's main window talking to a simulated sensor that the system's
@@ -59,6 +61,23 @@ struct ConsoleFixture
     bool openAndSettle(const QString &baud = QStringLiteral("115200"))
     {
         return open(baud) && QTest::qWaitFor([this] { return text("labelVersion").contains(u'/'); });
+    }
+
+    // The sensor sends this parameter record; true once the console has
+    // acknowledged it, which it does after showing it.
+    bool showRecord(const olv::SensorPara &record)
+    {
+        sensor.send(olv::ParaRsp, record.toBytes(), true);
+        return acknowledged(sensor.sent().last().seq);
+    }
+
+    // True once the console has acknowledged the sensor's frame with this seq.
+    bool acknowledged(quint16 seq) const
+    {
+        return QTest::qWaitFor([&] {
+            const QList<olv::test::LineFrame> acks = sensor.received(olv::HostAck);
+            return std::any_of(acks.cbegin(), acks.cend(), [seq](const auto &ack) { return ack.seq == seq; });
+        });
     }
 
     // Frames the sensor received with this code from the index-th frame on.
