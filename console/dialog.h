@@ -168,6 +168,7 @@ private:
 
     // Setting pages (pages.cpp).
     void openAnalogPage();
+    void showPage(QWidget *groupBox, PageIndex page);
     void showInfoPage(bool on);
     void showTeachPage(bool on);
     void clearTeachProgress();

@@ -80,6 +80,29 @@ struct ConsoleFixture
         });
     }
 
+    // The commands the console has written since the sensor's index-th
+    // frame, each as its payload (code and arguments) and once however often
+    // it was re-sent; the value polling and the acknowledgements of the
+    // sensor's frames are left out. Complete, for the
+    // console writes a peak/valley reset after them and the line keeps order.
+    QList<QByteArray> commandsSince(qsizetype index)
+    {
+        constexpr quint8 marker = olv::MaxminReset;
+        const qsizetype markers = sensor.received(marker).size();
+        click("BtnMaxminReset");
+        if (!QTest::qWaitFor([&] { return sensor.received(marker).size() > markers; }))
+            qFatal("the console wrote nothing after its commands");
+        QList<QByteArray> commands;
+        QList<quint16> seqs;
+        for (const olv::test::LineFrame &f : sensor.received().sliced(qMin(index, sensor.received().size()))) {
+            if (f.code == olv::ValueReq || f.code == olv::HostAck || f.code == marker || seqs.contains(f.seq))
+                continue;
+            seqs.append(f.seq);
+            commands.append(char(f.code) + f.arguments());
+        }
+        return commands;
+    }
+
     // Frames the sensor received with this code from the index-th frame on.
     QList<olv::test::LineFrame> receivedSince(qsizetype index, quint8 code) const
     {
