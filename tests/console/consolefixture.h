@@ -9,7 +9,19 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+
+// A record in a column of a test table.
+Q_DECLARE_METATYPE(olv::SensorPara)
+
+// The simulated sensor's factory record with some fields changed.
+inline olv::SensorPara recordWith(const std::function<void(olv::SensorPara &)> &change)
+{
+    olv::SensorPara record = olv::test::SimulatedSensor::factoryRecord();
+    change(record);
+    return record;
+}
 
 // The console's main window talking to a simulated sensor that the system's
 // port list shows. For tests whose main is OLV_PORT_TEST_MAIN.

@@ -8,11 +8,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include <functional>
 
 using namespace olv;
-
-Q_DECLARE_METATYPE(olv::SensorPara)
 
 // The confirm buttons of the setting pages: each sends exactly its command,
 // shows the new values on the overview and keeps them for the next opening.
@@ -53,13 +50,6 @@ void TestCommands::cleanup()
     mConsole.reset();
 }
 
-static SensorPara factoryWith(const std::function<void(SensorPara &)> &change)
-{
-    SensorPara record = test::SimulatedSensor::factoryRecord();
-    change(record);
-    return record;
-}
-
 void TestCommands::confirmSendsItsPayload_data()
 {
     QTest::addColumn<SensorPara>("record");
@@ -88,18 +78,19 @@ void TestCommands::confirmSendsItsPayload_data()
         << QVariantMap{{"comboBoxDetectMode", 5}, {"comboBoxEdge1", 0}, {"comboBoxEdge2", 10}} << "BtnDetectSetSelect"
         << hex("03 05 00 01 0B") << QVariantMap{{"DetModeValue", "顶边缘x"}, {"DetDirectValue:shown", false}};
     QTest::newRow("edge detection, Bottom")
-        << factoryWith([](SensorPara &p) { p.detectMode = 1; }) << "BtnDetectMode"
+        << recordWith([](SensorPara &p) { p.detectMode = 1; }) << "BtnDetectMode"
         << QVariantMap{{"comboBoxDetectDirect", 1}} << "BtnDetectSetSelect" << hex("03 01 01 01 02")
         << QVariantMap{{"DetModeValue", "边缘检测模式"}, {"DetDirectValue", "Bottom"}, {"DetDirectValue:shown", true}};
     // A direction the selector does not hold goes out once the operator chose one.
     QTest::newRow("unknown direction byte, then Top chosen")
-        << factoryWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 9; }) << "BtnDetectMode"
+        << recordWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 9; }) << "BtnDetectMode"
         << QVariantMap{{"comboBoxDetectDirect", 0}} << "BtnDetectSetSelect" << hex("03 01 00 01 02")
         << QVariantMap{{"DetDirectValue", "Top"}};
     // The preset line shows the editor's text; the zero button offers to
     // cancel a preset that is in force.
-    QTest::newRow("preset 0.000") << factoryWith([](SensorPara &p) { p.preValue = 1.0f; }) << "BtnPreValue"
-                                  << QVariantMap{{"doubleSpinBoxPreval", 0.0}} << "BtnPrevalSet" << hex("09 00 00 00 00")
+    QTest::newRow("preset 0.000") << recordWith([](SensorPara &p) { p.preValue = 1.0f; }) << "BtnPreValue"
+                                  << QVariantMap{{"doubleSpinBoxPreval", 0.0}} << "BtnPrevalSet"
+                                  << hex("09 00 00 00 00")
                                   << QVariantMap{{"PreValue", "0.000"}, {"BtnCancelSetZero", "归零"}};
     QTest::newRow("preset 0.001") << factory << "BtnPreValue" << QVariantMap{{"doubleSpinBoxPreval", 0.001}}
                                   << "BtnPrevalSet" << hex("09 6F 12 83 3A")
@@ -109,7 +100,7 @@ void TestCommands::confirmSendsItsPayload_data()
                                   << QVariantMap{{"PreValue", "-1.250"}, {"BtnCancelSetZero", "取消归零"}};
     QTest::newRow("analogue current") << factory << "BtnAnalogOut" << QVariantMap{{"CurruntRadioButton", true}}
                                       << "BtnAnalogSelect" << hex("0A 01") << QVariantMap{};
-    QTest::newRow("analogue voltage") << factoryWith([](SensorPara &p) { p.analogOut = 1; }) << "BtnAnalogOut"
+    QTest::newRow("analogue voltage") << recordWith([](SensorPara &p) { p.analogOut = 1; }) << "BtnAnalogOut"
                                       << QVariantMap{{"VoltageRadioButton", true}} << "BtnAnalogSelect" << hex("0A 00")
                                       << QVariantMap{};
     QTest::newRow("label filter, skip size 12.000")
@@ -162,19 +153,19 @@ void TestCommands::choiceASelectorDoesNotHoldIsNeverSent_data()
     QTest::addColumn<QString>("confirmButton");
     QTest::addColumn<QString>("overviewLine"); // unchanged
 
-    QTest::newRow("unknown mode 9") << factoryWith([](SensorPara &p) { p.detectMode = 9; }) << "BtnDetectMode"
+    QTest::newRow("unknown mode 9") << recordWith([](SensorPara &p) { p.detectMode = 9; }) << "BtnDetectMode"
                                     << "BtnDetectSetSelect" << "DetModeValue";
-    QTest::newRow("unknown direction 2") << factoryWith([](SensorPara &p) { p.detectDirect = 2; }) << "BtnDetectMode"
+    QTest::newRow("unknown direction 2") << recordWith([](SensorPara &p) { p.detectDirect = 2; }) << "BtnDetectMode"
                                          << "BtnDetectSetSelect" << "DetModeValue";
-    QTest::newRow("edge 0") << factoryWith([](SensorPara &p) { p.edge1 = 0; }) << "BtnDetectMode"
+    QTest::newRow("edge 0") << recordWith([](SensorPara &p) { p.edge1 = 0; }) << "BtnDetectMode"
                             << "BtnDetectSetSelect" << "DetModeValue";
-    QTest::newRow("edge 12") << factoryWith([](SensorPara &p) { p.edge2 = 12; }) << "BtnDetectMode"
+    QTest::newRow("edge 12") << recordWith([](SensorPara &p) { p.edge2 = 12; }) << "BtnDetectMode"
                              << "BtnDetectSetSelect" << "DetModeValue";
-    QTest::newRow("label filter type 6") << factoryWith([](SensorPara &p) { p.epsType = 6; }) << "pushButtonEPS"
+    QTest::newRow("label filter type 6") << recordWith([](SensorPara &p) { p.epsType = 6; }) << "pushButtonEPS"
                                          << "pushButtonEPSSetOK" << "lableEPSSkipSize";
-    QTest::newRow("label filter hold 2") << factoryWith([](SensorPara &p) { p.epsHold = 2; }) << "pushButtonEPS"
+    QTest::newRow("label filter hold 2") << recordWith([](SensorPara &p) { p.epsHold = 2; }) << "pushButtonEPS"
                                          << "pushButtonEPSSetOK" << "lableEPSSkipSize";
-    QTest::newRow("label filter direction 3") << factoryWith([](SensorPara &p) { p.epsSkipDirect = 3; })
+    QTest::newRow("label filter direction 3") << recordWith([](SensorPara &p) { p.epsSkipDirect = 3; })
                                               << "pushButtonEPS" << "pushButtonEPSSetOK" << "lableEPSSkipSize";
 }
 
@@ -188,7 +179,8 @@ void TestCommands::choiceASelectorDoesNotHoldIsNeverSent()
     QVERIFY(start(record));
     mConsole->click(qPrintable(openButton));
     const int openedPage = page();
-    // Edits the operator may have made elsewhere on the page stay unsent too.
+    // On the label-filter page an edited skip size would reach the overview
+    // if the page's values were taken.
     mConsole->find<QDoubleSpinBox>("spinBoxESPSkipSize")->setValue(7.0);
     const QString shown = mConsole->text(qPrintable(overviewLine));
     const qsizetype before = mConsole->sensor.received().size();

@@ -5,12 +5,9 @@
 #include "tests/support/port_test_main.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 using namespace olv;
-
-Q_DECLARE_METATYPE(olv::SensorPara)
 
 // The parameter overview on the main page as the sensor's records reach it.
 // One console for all rows: each record replaces the last one whole, as the
@@ -44,13 +41,6 @@ void TestOverview::cleanupTestCase()
     mConsole.reset();
 }
 
-static SensorPara factoryWith(const std::function<void(SensorPara &)> &change)
-{
-    SensorPara record = test::SimulatedSensor::factoryRecord();
-    change(record);
-    return record;
-}
-
 static QString spot(const char *text)
 {
     return QStringLiteral("【光斑有效区：") + QString::fromUtf8(text);
@@ -63,7 +53,7 @@ void TestOverview::recordShownOnTheOverview_data()
     QTest::addColumn<SensorPara>("record");
     QTest::addColumn<QVariantMap>("shown");
 
-    QTest::newRow("factory record") << factoryWith([](SensorPara &) {}) << QVariantMap{
+    QTest::newRow("factory record") << recordWith([](SensorPara &) {}) << QVariantMap{
         {"JudgeValue", "50"}, {"FilterValue", "10"}, {"HighValue", "5.000"}, {"LOWValue", "-5.000"},
         {"DetSpeedValue", "64"}, {"DetModeValue", "自动边缘检测模式"}, {"DetDirectLable:shown", false},
         {"DetDirectValue:shown", false}, {"PreValue", "0.000"}, {"BtnCancelSetZero", "归零"},
@@ -72,7 +62,7 @@ void TestOverview::recordShownOnTheOverview_data()
         {"lableEPSHolde", "关闭"}, {"lableEPSType", "None"}, {"lableSmudgeValue", "20"},
         // Written by nothing: they keep the form's texts.
         {"RevertValue", "否"}, {"CalibratinoLable", "校准值："}};
-    QTest::newRow("every field at the end of its range") << factoryWith([](SensorPara &p) {
+    QTest::newRow("every field at the end of its range") << recordWith([](SensorPara &p) {
         p.judgeLevel = 95, p.judgeFilter = 3, p.high = 15.5f, p.low = -10.5f, p.speed = 500, p.detectMode = 6;
         p.preValue = -12.0f, p.spotStart = 200, p.spotEnd = 2300, p.slaveAddr = 255, p.smudgeLevel = 100;
         p.epsDelayCount = 255, p.epsSkipDirect = 2, p.epsSkipSize = 12.0f, p.epsHold = 1, p.epsType = 5;
@@ -84,28 +74,29 @@ void TestOverview::recordShownOnTheOverview_data()
                       {"lableEPSType", "EPS5"}};
 
     // Only the edge detection mode has a direction.
-    QTest::newRow("edge detection, Top") << factoryWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 0; })
+    QTest::newRow("edge detection, Top") << recordWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 0; })
                                          << QVariantMap{{"DetModeValue", "边缘检测模式"}, {"DetDirectValue", "Top"},
                                                         {"DetDirectLable:shown", true}, {"DetDirectValue:shown", true}};
-    QTest::newRow("edge detection, Bottom") << factoryWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 1; })
-                                            << QVariantMap{{"DetDirectValue", "Bottom"}, {"DetDirectValue:shown", true}};
+    QTest::newRow("edge detection, Bottom")
+        << recordWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 1; })
+        << QVariantMap{{"DetDirectValue", "Bottom"}, {"DetDirectValue:shown", true}};
     QTest::newRow("another mode hides the direction")
-        << factoryWith([](SensorPara &p) { p.detectMode = 4, p.detectDirect = 1; })
+        << recordWith([](SensorPara &p) { p.detectMode = 4, p.detectDirect = 1; })
         << QVariantMap{{"DetModeValue", "指定边缘"}, {"DetDirectLable:shown", false}, {"DetDirectValue:shown", false}};
     // Numbers this console has no text for show as nothing.
-    QTest::newRow("unknown mode 7") << factoryWith([](SensorPara &p) { p.detectMode = 7; })
+    QTest::newRow("unknown mode 7") << recordWith([](SensorPara &p) { p.detectMode = 7; })
                                     << QVariantMap{{"DetModeValue", ""}, {"DetDirectValue:shown", false}};
-    QTest::newRow("unknown mode 255") << factoryWith([](SensorPara &p) { p.detectMode = 255; })
+    QTest::newRow("unknown mode 255") << recordWith([](SensorPara &p) { p.detectMode = 255; })
                                       << QVariantMap{{"DetModeValue", ""}};
     QTest::newRow("edge detection, unknown direction 2")
-        << factoryWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 2; })
+        << recordWith([](SensorPara &p) { p.detectMode = 1, p.detectDirect = 2; })
         << QVariantMap{{"DetModeValue", "边缘检测模式"}, {"DetDirectValue", ""}, {"DetDirectValue:shown", true}};
     QTest::newRow("EPS bytes beyond the selectors' items")
-        << factoryWith([](SensorPara &p) { p.epsSkipDirect = 3, p.epsHold = 2, p.epsType = 9; })
+        << recordWith([](SensorPara &p) { p.epsSkipDirect = 3, p.epsHold = 2, p.epsType = 9; })
         << QVariantMap{{"lableEPSDirect", ""}, {"lableEPSHolde", ""}, {"lableEPSType", ""}};
 
     // The zero button offers zeroing only while no preset is in force.
-    const auto preset = [](float mm) { return factoryWith([mm](SensorPara &p) { p.preValue = mm; }); };
+    const auto preset = [](float mm) { return recordWith([mm](SensorPara &p) { p.preValue = mm; }); };
     QTest::newRow("preset 5e-7") << preset(5e-7f) << QVariantMap{{"BtnCancelSetZero", "归零"}, {"PreValue", "0.000"}};
     // The float nearest to 1e-6 lies just below it.
     QTest::newRow("preset 1e-6 in single precision") << preset(1e-6f) << QVariantMap{{"BtnCancelSetZero", "归零"}};
@@ -117,7 +108,7 @@ void TestOverview::recordShownOnTheOverview_data()
     // The spot's pixels show 48 higher; the width is their plain difference,
     // with the note up to 1714 pixels.
     const auto spotArea = [](quint16 start, quint16 end) {
-        return factoryWith([start, end](SensorPara &p) { p.spotStart = start, p.spotEnd = end; });
+        return recordWith([start, end](SensorPara &p) { p.spotStart = start, p.spotEnd = end; });
     };
     QTest::newRow("spot from 0: no pixel numbers") << spotArea(0, 2496)
                                                    << QVariantMap{{"labelLightRangeInfo", spot("-----=2496】")}};
@@ -127,8 +118,8 @@ void TestOverview::recordShownOnTheOverview_data()
                                     << QVariantMap{{"labelLightRangeInfo", spot("148-----1862=1714") + Narrow}};
     QTest::newRow("spot 1715 wide") << spotArea(100, 1815)
                                     << QVariantMap{{"labelLightRangeInfo", spot("148-----1863=1715】")}};
-    QTest::newRow("spot ending before its start") << spotArea(2000, 1000)
-                                                  << QVariantMap{{"labelLightRangeInfo", spot("2048-----1048=-1000") + Narrow}};
+    QTest::newRow("spot ending before its start")
+        << spotArea(2000, 1000) << QVariantMap{{"labelLightRangeInfo", spot("2048-----1048=-1000") + Narrow}};
 }
 
 void TestOverview::recordShownOnTheOverview()

@@ -5,11 +5,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <functional>
 
 using namespace olv;
-
-Q_DECLARE_METATYPE(olv::SensorPara)
 
 // The setting pages: each opens with its editors loaded from the sensor's
 // record, and cancelling returns to the main page without sending. One
@@ -55,13 +52,6 @@ void TestPages::cleanup()
     mConsole->find<QTabWidget>("tabWidget")->setCurrentIndex(Dialog::PageMain);
 }
 
-static SensorPara factoryWith(const std::function<void(SensorPara &)> &change)
-{
-    SensorPara record = test::SimulatedSensor::factoryRecord();
-    change(record);
-    return record;
-}
-
 void TestPages::pageOpensWithTheRecord_data()
 {
     QTest::addColumn<SensorPara>("record");
@@ -69,7 +59,7 @@ void TestPages::pageOpensWithTheRecord_data()
     QTest::addColumn<int>("openedPage");
     QTest::addColumn<QVariantMap>("editors");
 
-    const auto with = factoryWith;
+    const auto with = recordWith;
     QTest::newRow("averaging count") << with([](SensorPara &p) { p.speed = 300; }) << "BtnSpeed"
                                      << int(Dialog::PageSpeedSet) << QVariantMap{{"SpeedSetspinBox", "300"}};
     QTest::newRow("averaging count above the editor's 500") << with([](SensorPara &p) { p.speed = 600; }) << "BtnSpeed"
@@ -79,15 +69,15 @@ void TestPages::pageOpensWithTheRecord_data()
                                  << "BtnSensitivity" << int(Dialog::PageSensitive)
                                  << QVariantMap{{"JudgeLevelspinBox", "35"}, {"JudgeFilterspinBox", "50"},
                                                 {"groupBoxSensitive:shown", true}};
-    QTest::newRow("sensitivity beyond its ranges") << with([](SensorPara &p) { p.judgeLevel = 100, p.judgeFilter = 2; })
-                                                   << "BtnSensitivity" << int(Dialog::PageSensitive)
-                                                   << QVariantMap{{"JudgeLevelspinBox", "95"}, {"JudgeFilterspinBox", "3"}};
+    QTest::newRow("sensitivity beyond its ranges")
+        << with([](SensorPara &p) { p.judgeLevel = 100, p.judgeFilter = 2; }) << "BtnSensitivity"
+        << int(Dialog::PageSensitive) << QVariantMap{{"JudgeLevelspinBox", "95"}, {"JudgeFilterspinBox", "3"}};
     QTest::newRow("HIGH/LOW") << with([](SensorPara &p) { p.high = 1.5f, p.low = -0.25f; }) << "BtnHighLow"
                               << int(Dialog::PageHighLow)
                               << QVariantMap{{"doubleSpinBoxHigh", "1.500"}, {"doubleSpinBoxLow", "-0.250"}};
-    QTest::newRow("HIGH below 0, LOW above 10.5") << with([](SensorPara &p) { p.high = -1.0f, p.low = 11.0f; })
-                                                  << "BtnHighLow" << int(Dialog::PageHighLow)
-                                                  << QVariantMap{{"doubleSpinBoxHigh", "0.000"}, {"doubleSpinBoxLow", "10.500"}};
+    QTest::newRow("HIGH below 0, LOW above 10.5")
+        << with([](SensorPara &p) { p.high = -1.0f, p.low = 11.0f; }) << "BtnHighLow" << int(Dialog::PageHighLow)
+        << QVariantMap{{"doubleSpinBoxHigh", "0.000"}, {"doubleSpinBoxLow", "10.500"}};
     QTest::newRow("HIGH above 15.5, LOW below -10.5") << with([](SensorPara &p) { p.high = 20.0f, p.low = -11.0f; })
                                                       << "BtnHighLow" << int(Dialog::PageHighLow)
                                                       << QVariantMap{{"doubleSpinBoxHigh", "15.500"},
@@ -97,7 +87,7 @@ void TestPages::pageOpensWithTheRecord_data()
 
     // The detection page: the mode decides which other selectors are enabled.
     const auto detection = [](int mode, int direct, int edge1, int edge2) {
-        return factoryWith([=](SensorPara &p) {
+        return recordWith([=](SensorPara &p) {
             p.detectMode = quint8(mode), p.detectDirect = quint8(direct), p.edge1 = quint8(edge1);
             p.edge2 = quint8(edge2);
         });
@@ -113,9 +103,9 @@ void TestPages::pageOpensWithTheRecord_data()
     };
     QTest::newRow("edge detection, Bottom") << detection(1, 1, 1, 11) << "BtnDetectMode" << int(Dialog::PageDetectSet)
                                             << selectors(1, 1, 0, 10, true, false, false);
-    QTest::newRow("edge 1 Bottom and edge 11 Top") << detection(5, 0, 1, 11) << "BtnDetectMode"
-                                                   << int(Dialog::PageDetectSet)
-                                                   << QVariantMap{{"comboBoxEdge1", "Bottom"}, {"comboBoxEdge2", "Top"}};
+    QTest::newRow("edge 1 Bottom and edge 11 Top")
+        << detection(5, 0, 1, 11) << "BtnDetectMode" << int(Dialog::PageDetectSet)
+        << QVariantMap{{"comboBoxEdge1", "Bottom"}, {"comboBoxEdge2", "Top"}};
     QTest::newRow("assigned edge") << detection(4, 0, 11, 3) << "BtnDetectMode" << int(Dialog::PageDetectSet)
                                    << selectors(4, 0, 10, 2, false, true, false);
     QTest::newRow("top edge x") << detection(5, 1, 2, 3) << "BtnDetectMode" << int(Dialog::PageDetectSet)
