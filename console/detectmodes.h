@@ -24,7 +24,7 @@ inline constexpr std::array<const char *, 7> DetectModeTexts = {
 inline constexpr std::array<const char *, 2> DetectDirectTexts = {"Top", "Bottom"};
 
 // The text for a number the sensor reported, or nullptr for a number the
-// table does not hold: a newer sensor may know modes this console does not.
+// table does not hold: a record's byte can be anything.
 template<std::size_t N>
 constexpr const char *textAt(const std::array<const char *, N> &texts, int index)
 {

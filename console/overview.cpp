@@ -86,7 +86,7 @@ void Dialog::showSpotArea()
 {
     const int start = mPara.spotStart;
     const int end = mPara.spotEnd;
-    // A start of 0 means the sensor has no spot edge to report: only the width shows.
+    // With a start of 0 the two pixel numbers are left out; the width stays.
     const QString startText = start != 0 ? QString::number(start + SpotPixelOffset) : QString();
     const QString endText = start != 0 ? QString::number(end + SpotPixelOffset) : QString();
     const int width = end - start; // negative when the end lies before the start
