@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 
 namespace olv {
 
@@ -18,5 +19,16 @@ inline constexpr std::array<const char *, 7> DetectModeTexts = {
     QT_TRANSLATE_NOOP("Dialog", "顶边缘x"),
     QT_TRANSLATE_NOOP("Dialog", "底边缘x"),
 };
+
+// The edge-detection directions by direction number; never translated.
+inline constexpr std::array<const char *, 2> DetectDirectTexts = {"Top", "Bottom"};
+
+// The text for a number the sensor reported, or nullptr for a number the
+// table does not hold: a record's byte can be anything.
+template<std::size_t N>
+constexpr const char *textAt(const std::array<const char *, N> &texts, int index)
+{
+    return index >= 0 && index < int(N) ? texts[std::size_t(index)] : nullptr;
+}
 
 } // namespace olv

@@ -154,8 +154,21 @@ private:
     // Raw waveform acquisition (rawdata.cpp).
     void receiveRawData(const QByteArray &chunk);
 
+    // The parameter overview on the main page (overview.cpp): each writes
+    // its group of mPara into the labels. refreshParaWidgets runs them all.
+    void showSensitivity();
+    void showHighLow();
+    void showSpeed();
+    void showDetectMode();
+    void showPreValue();
+    void showZeroButtonCaption();
+    void showSlaveAddr();
+    void showEpsParams();
+    void showSmudgeLevel();
+
     // Setting pages (pages.cpp).
     void openAnalogPage();
+    void showPage(QWidget *groupBox, PageIndex page);
     void showInfoPage(bool on);
     void showTeachPage(bool on);
     void clearTeachProgress();

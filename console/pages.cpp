@@ -7,6 +7,8 @@
 
 #include "forms/dialogform.h"
 
+#include <QDebug>
+
 namespace {
 
 enum TeachType { OnePointTeach = 0 };
@@ -68,7 +70,8 @@ void Dialog::fillDetectModes()
 {
     for (const char *mode : olv::DetectModeTexts)
         ui->comboBoxDetectMode->addItem(tr(mode));
-    ui->comboBoxDetectDirect->addItems({QStringLiteral("Top"), QStringLiteral("Bottom")});
+    for (const char *direction : olv::DetectDirectTexts)
+        ui->comboBoxDetectDirect->addItem(QString::fromLatin1(direction));
     // The sensor counts edges from 1, at the bottom, to 11, at the top.
     QStringList edges{QStringLiteral("Bottom")};
     for (int edge = 2; edge <= 10; ++edge)
@@ -117,26 +120,151 @@ void Dialog::on_comboBoxTeachTypes_currentIndexChanged(int index)
     clearTeachProgress();
 }
 
-// Filled with the setting pages: opening, cancelling, and the two small slots.
-void Dialog::on_BtnClearRecv_clicked() {}
-void Dialog::on_BtnAnalogOut_clicked() {}
-void Dialog::on_BtnASCancel_clicked() {}
-void Dialog::on_BtnSensitivity_clicked() {}
-void Dialog::on_BtnSensitiveCancel_clicked() {}
-void Dialog::on_BtnHighLow_clicked() {}
-void Dialog::on_BtnHighLowCancel_clicked() {}
-void Dialog::on_BtnSpeed_clicked() {}
-void Dialog::on_SpeedSetCancel_clicked() {}
-void Dialog::on_BtnDetectMode_clicked() {}
-void Dialog::on_BtnDetectSetCancel_clicked() {}
-void Dialog::on_BtnPreValue_clicked() {}
-void Dialog::on_BtnPrevalCancel_clicked() {}
-void Dialog::on_BtnTeach_clicked() {}
-void Dialog::on_BtnTeachSetCancel_clicked() {}
-void Dialog::on_SpeedSetspinBox_valueChanged(int) {}
-void Dialog::on_pushButtonBaudSet_clicked() {}
-void Dialog::on_pushButtonBaudSetCancel_clicked() {}
-void Dialog::on_pushButtonEPS_clicked() {}
-void Dialog::on_pushButtonEPSSetCancel_clicked() {}
-void Dialog::on_pushButtonSmudge_clicked() {}
-void Dialog::on_SmudgeSetCancel_clicked() {}
+// Opening a page loads its editors from the record, so they always start
+// from what the sensor last reported or the operator last confirmed; an
+// editor clamps a value beyond its range, a selector shows no item for an
+// index it does not hold. Cancelling just leaves the page: nothing is sent
+// and the record keeps its values.
+
+void Dialog::on_BtnSpeed_clicked()
+{
+    ui->SpeedSetspinBox->setValue(mPara.speed);
+    showPage(ui->groupBoxSpeedSet, PageSpeedSet);
+}
+
+void Dialog::on_BtnDetectMode_clicked()
+{
+    // The mode first: its selector decides which of the others are enabled.
+    ui->comboBoxDetectMode->setCurrentIndex(mPara.detectMode);
+    ui->comboBoxDetectDirect->setCurrentIndex(mPara.detectDirect);
+    // The sensor numbers the edges from 1, the selectors from 0.
+    ui->comboBoxEdge1->setCurrentIndex(mPara.edge1 - 1);
+    ui->comboBoxEdge2->setCurrentIndex(mPara.edge2 - 1);
+    showPage(ui->groupBoxDetectSet, PageDetectSet);
+}
+
+void Dialog::on_BtnAnalogOut_clicked()
+{
+    openAnalogPage();
+}
+
+void Dialog::on_BtnHighLow_clicked()
+{
+    ui->doubleSpinBoxHigh->setValue(double(mPara.high));
+    ui->doubleSpinBoxLow->setValue(double(mPara.low));
+    showPage(ui->groupBoxHighLow, PageHighLow);
+}
+
+void Dialog::on_BtnPreValue_clicked()
+{
+    ui->doubleSpinBoxPreval->setValue(double(mPara.preValue));
+    showPage(ui->groupBoxPrevalSet, PagePrevalSet);
+}
+
+void Dialog::on_BtnTeach_clicked()
+{
+    ui->doubleSpinBoxAllowance->setValue(double(mPara.allowance));
+    ui->lableAllowance->setText(tr("公差(mm):"));
+    ui->doubleSpinBoxAllowance->show();
+    ui->comboBoxTeachTypes->setCurrentIndex(OnePointTeach);
+    clearTeachProgress();
+    showTeachPage(true);
+}
+
+void Dialog::on_BtnSensitivity_clicked()
+{
+    ui->JudgeLevelspinBox->setValue(mPara.judgeLevel);
+    ui->JudgeFilterspinBox->setValue(mPara.judgeFilter);
+    showPage(ui->groupBoxSensitive, PageSensitive);
+}
+
+void Dialog::on_pushButtonBaudSet_clicked()
+{
+    // The record holds no baud rate: the page starts from the rate in use.
+    ui->comboBoxBaudSet->setCurrentIndex(ui->CbBaudrate->currentIndex());
+    showPage(ui->groupBoxBaudSet, PageBaudSet);
+}
+
+void Dialog::on_pushButtonEPS_clicked()
+{
+    ui->comboBoxEPSType->setCurrentIndex(mPara.epsType);
+    ui->comboBoxEPSHold->setCurrentIndex(mPara.epsHold);
+    ui->comboBoxEPSSkipDirect->setCurrentIndex(mPara.epsSkipDirect);
+    ui->spinBoxESPSkipSize->setValue(double(mPara.epsSkipSize));
+    ui->spinBoxEPSDelayCount->setValue(mPara.epsDelayCount);
+    showPage(ui->groupBoxEPSSet, PageEPSSet);
+}
+
+void Dialog::on_pushButtonSmudge_clicked()
+{
+    ui->spinBoxSmudgeSet->setValue(mPara.smudgeLevel);
+    showPage(ui->groupBoxSmudge, PageSmudge);
+}
+
+void Dialog::showPage(QWidget *groupBox, PageIndex page)
+{
+    groupBox->show();
+    ui->tabWidget->setCurrentIndex(page);
+}
+
+void Dialog::on_SpeedSetCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_BtnDetectSetCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_BtnASCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_BtnHighLowCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_BtnPrevalCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+// A teach left half-way starts over next time.
+void Dialog::on_BtnTeachSetCancel_clicked()
+{
+    showTeachPage(false);
+}
+
+void Dialog::on_BtnSensitiveCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_pushButtonBaudSetCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_pushButtonEPSSetCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_SmudgeSetCancel_clicked()
+{
+    ui->tabWidget->setCurrentIndex(PageMain);
+}
+
+void Dialog::on_BtnClearRecv_clicked()
+{
+    ui->TdRec->clear();
+}
+
+// The averaging count is taken only when it is confirmed.
+void Dialog::on_SpeedSetspinBox_valueChanged(int value)
+{
+    qDebug() << "speed spin box" << value;
+}

@@ -10,12 +10,6 @@
 #include <QtGlobal>
 
 [[maybe_unused]] static const char *const olvRunTimeTexts[] = {
-    // Parameter overview: zero button captions, spot-area head and note.
-    QT_TRANSLATE_NOOP("Dialog", "归零"),
-    QT_TRANSLATE_NOOP("Dialog", "取消归零"),
-    QT_TRANSLATE_NOOP("Dialog", "【光斑有效区："),
-    QT_TRANSLATE_NOOP("Dialog", ",※ 量程小于12.000mm"),
-
     // Teaching prompts and failures.
     QT_TRANSLATE_NOOP("Dialog", "请放入第一个测量工件，按确定键设置教导值"),
     QT_TRANSLATE_NOOP("Dialog", "请放入第二个测量工件，按确定键设置教导值!"),
