@@ -177,6 +177,9 @@ private:
     void fillTeachTypes();
     void fillBaudSetCombo();
 
+    // Teaching (teach.cpp).
+    void sendHighLow();
+
     // In declaration order, as the window's start values are given. The
     // records the replies fill (mPara, mResult, mParaReceived, mAxisState,
     // mSwInfo) live in ReplyDispatcher, the scanner's kept bytes in mScanner.

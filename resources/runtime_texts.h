@@ -10,14 +10,6 @@
 #include <QtGlobal>
 
 [[maybe_unused]] static const char *const olvRunTimeTexts[] = {
-    // Teaching prompts and failures.
-    QT_TRANSLATE_NOOP("Dialog", "请放入第一个测量工件，按确定键设置教导值"),
-    QT_TRANSLATE_NOOP("Dialog", "请放入第二个测量工件，按确定键设置教导值!"),
-    QT_TRANSLATE_NOOP("Dialog", "请放入第三个测量工件，按确定键设置教导值!"),
-    QT_TRANSLATE_NOOP("Dialog", "教导失败"),
-    QT_TRANSLATE_NOOP("Dialog", "教导失败：工件1与工件2测量相同！"),
-    QT_TRANSLATE_NOOP("Dialog", "参数设置错误"),
-
     // Optical-axis page.
     QT_TRANSLATE_NOOP("Dialog", "光轴位置："),
     QT_TRANSLATE_NOOP("Dialog", "Question消息框"),

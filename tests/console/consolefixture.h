@@ -43,6 +43,18 @@ struct ConsoleFixture
         return {};
     }
 
+    // Plugs in a sensor that reports this record, builds the window and
+    // opens the port until the sensor's first answers are in. False, with
+    // the reason in the test's log, when any of it fails.
+    bool startSettled(const olv::SensorPara &record)
+    {
+        sensor.setRecord(record);
+        const QString error = start();
+        if (!error.isEmpty())
+            qWarning() << error;
+        return error.isEmpty() && openAndSettle();
+    }
+
     template<typename T = QWidget>
     T *find(const char *name) const
     {

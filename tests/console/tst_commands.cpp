@@ -38,11 +38,7 @@ private:
 bool TestCommands::start(const SensorPara &record)
 {
     mConsole = std::make_unique<ConsoleFixture>();
-    mConsole->sensor.setRecord(record);
-    const QString error = mConsole->start();
-    if (!error.isEmpty())
-        qWarning() << error;
-    return error.isEmpty() && mConsole->openAndSettle();
+    return mConsole->startSettled(record);
 }
 
 void TestCommands::cleanup()
