@@ -229,4 +229,7 @@ private:
     bool mPortLossReported = false;
     // A baud change waits and shows a box; a second click meanwhile is ignored.
     bool mBaudChanging = false;
+    // The page that was current before the last page change: leaving the
+    // optical-axis page ends calibration mode (axis.cpp).
+    int preIdex = 0;
 };

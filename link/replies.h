@@ -7,6 +7,10 @@
 // bytes after the code byte.
 namespace olv {
 
+// The state of a centred optical axis, the one in which the sensor takes its
+// reference waveform.
+constexpr int AxisCentred = 2;
+
 // The optical-axis report of AxisRsp, as the calibration page shows it.
 struct AxisReport
 {
@@ -18,7 +22,7 @@ struct AxisReport
     bool translatable;
 
     // Only a centred axis lets the operator register the reference waveform.
-    bool registerAllowed() const { return state == 2; }
+    bool registerAllowed() const { return state == AxisCentred; }
 };
 
 AxisReport axisReport(quint8 axisCode);

@@ -203,13 +203,13 @@
     </message>
     <message>
         <location filename="../forms/dialog.ui" line="775"/>
-        <location filename="runtime_texts.h" line="14"/>
+        <location filename="../console/overview.cpp" line="82"/>
         <source>归零</source>
         <translation>Zeroing</translation>
     </message>
     <message>
         <location filename="../forms/dialog.ui" line="789"/>
-        <location filename="runtime_texts.h" line="33"/>
+        <location filename="../console/sensorcommands.cpp" line="57"/>
         <source>恢复出厂设置</source>
         <translation>Reset</translation>
     </message>
@@ -819,6 +819,7 @@
     </message>
     <message>
         <location filename="../console/connection.cpp" line="185"/>
+        <location filename="../console/sensorcommands.cpp" line="108"/>
         <source>提示</source>
         <translation>Warning</translation>
     </message>
@@ -832,52 +833,52 @@
         <translation>Baud had change to %1,Serial port will reopen </translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="13"/>
+        <location filename="../console/detectmodes.h" line="14"/>
         <source>自动边缘检测模式</source>
         <translation>Auto Edge Mode</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="14"/>
+        <location filename="../console/detectmodes.h" line="15"/>
         <source>边缘检测模式</source>
         <translation>Edge Detection Mode</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="15"/>
+        <location filename="../console/detectmodes.h" line="16"/>
         <source>宽度检测模式</source>
         <translation>Width Detection Mode</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="16"/>
+        <location filename="../console/detectmodes.h" line="17"/>
         <source>内径/间隙检测模式</source>
         <translation>Inside diameter/gap detection</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="17"/>
+        <location filename="../console/detectmodes.h" line="18"/>
         <source>指定边缘</source>
         <translation>fixed edge</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="18"/>
+        <location filename="../console/detectmodes.h" line="19"/>
         <source>顶边缘x</source>
         <translation>Top edge x</translation>
     </message>
     <message>
-        <location filename="../console/detectmodes.h" line="19"/>
+        <location filename="../console/detectmodes.h" line="20"/>
         <source>底边缘x</source>
         <translation>Bottom edge x</translation>
     </message>
     <message>
-        <location filename="../console/pages.cpp" line="83"/>
+        <location filename="../console/pages.cpp" line="86"/>
         <source>1点教导</source>
         <translation>1-point teaching</translation>
     </message>
     <message>
-        <location filename="../console/pages.cpp" line="84"/>
+        <location filename="../console/pages.cpp" line="87"/>
         <source>2点教导</source>
         <translation>2-point teaching</translation>
     </message>
     <message>
-        <location filename="../console/pages.cpp" line="85"/>
+        <location filename="../console/pages.cpp" line="88"/>
         <source>3点教导</source>
         <translation>3-point teaching</translation>
     </message>
@@ -897,147 +898,148 @@
         <translation>Results</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="15"/>
+        <location filename="../console/overview.cpp" line="82"/>
         <source>取消归零</source>
         <translation>Cancel Zeroing</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="16"/>
+        <location filename="../console/overview.cpp" line="94"/>
         <source>【光斑有效区：</source>
         <translation>【Spot effective area：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="17"/>
+        <location filename="../console/overview.cpp" line="93"/>
         <source>,※ 量程小于12.000mm</source>
         <translation>, ※ Range less than 12.000 mm</translation>
     </message>
     <message>
-        <location filename="../console/pages.cpp" line="109"/>
+        <location filename="../console/pages.cpp" line="112"/>
+        <location filename="../console/pages.cpp" line="167"/>
         <source>公差(mm):</source>
         <translation>Tolerance(mm)：</translation>
     </message>
     <message>
-        <location filename="../console/pages.cpp" line="114"/>
+        <location filename="../console/pages.cpp" line="117"/>
         <source>请放入第一个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the first measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="20"/>
+        <location filename="runtime_texts.h" line="14"/>
         <source>请放入第一个测量工件，按确定键设置教导值</source>
         <translation>Please put in the first measuring workpiece</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="21"/>
+        <location filename="runtime_texts.h" line="15"/>
         <source>请放入第二个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the second measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="22"/>
+        <location filename="runtime_texts.h" line="16"/>
         <source>请放入第三个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the third measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="23"/>
+        <location filename="runtime_texts.h" line="17"/>
         <source>教导失败</source>
         <translation>Teaching failure</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="24"/>
+        <location filename="runtime_texts.h" line="18"/>
         <source>教导失败：工件1与工件2测量相同！</source>
         <translation>Teaching failure : workpiece 1 and workpiece 2 measure the same!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="25"/>
+        <location filename="runtime_texts.h" line="19"/>
         <source>参数设置错误</source>
         <translation>Parameter setting error</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="28"/>
+        <location filename="../console/axis.cpp" line="17"/>
         <source>光轴位置：</source>
         <translation>Optic Axis：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="29"/>
+        <location filename="../console/axis.cpp" line="30"/>
         <source>Question消息框</source>
         <translation>Question message box</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="30"/>
+        <location filename="../console/axis.cpp" line="30"/>
         <source>光轴未校准，是否继续确认？</source>
         <translation>The optical axis is not calibrated, whether to continue to confirm?</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="34"/>
+        <location filename="../console/sensorcommands.cpp" line="58"/>
         <source>恢复出厂设置后，传感器参数将会被设定为出厂默认值，请确认是否继续？</source>
         <translation>After the factory setting is restored, the sensor parameters will be set as the factory default value. Please confirm whether to continue ?</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="35"/>
+        <location filename="../console/sensorcommands.cpp" line="72"/>
         <source>Modbus设备地址</source>
         <translation>Modbus addr</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="36"/>
+        <location filename="../console/sensorcommands.cpp" line="73"/>
         <source>请输入新的Modbus设备地址(除170(0xAA)外，0~255):</source>
         <translation>Please enter the new Modbus device address (other than 170 (0xAA), ranging from 0 to 255):</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="37"/>
+        <location filename="../console/sensorcommands.cpp" line="81"/>
         <source>Modbus设备地址错误</source>
         <translation>The Modbus device address is incorrect.</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="38"/>
+        <location filename="../console/sensorcommands.cpp" line="81"/>
         <source>请输入正确的设备地址（除170(0xAA)外，0~255)!</source>
         <translation>Please enter a valid device address (other than 170 (0xAA), ranging from 0 to 255)!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="39"/>
+        <location filename="../console/sensorcommands.cpp" line="99"/>
         <source>固件升级密码输入框</source>
         <translation>Password input box for firmware upgrade</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="40"/>
+        <location filename="../console/sensorcommands.cpp" line="99"/>
         <source>请输入固件升级密码</source>
         <translation>Please enter the password for firmware upgrade.</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="41"/>
+        <location filename="../console/sensorcommands.cpp" line="104"/>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="42"/>
+        <location filename="../console/sensorcommands.cpp" line="104"/>
         <source>密码错误！</source>
         <translation>password not correct</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="43"/>
+        <location filename="../console/sensorcommands.cpp" line="108"/>
         <source>串口未打开！</source>
         <translation>Serial port is close</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="46"/>
+        <location filename="runtime_texts.h" line="22"/>
         <source>测量值:</source>
         <translation>Value：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="47"/>
+        <location filename="runtime_texts.h" line="23"/>
         <source>顶边缘:</source>
         <translation>Top ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="48"/>
+        <location filename="runtime_texts.h" line="24"/>
         <source>底边缘:</source>
         <translation>Bot. ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="49"/>
+        <location filename="runtime_texts.h" line="25"/>
         <source>间距:</source>
         <translation>Spacing：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="50"/>
+        <location filename="runtime_texts.h" line="26"/>
         <source>宽度:</source>
         <translation>Width：</translation>
     </message>

@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +14,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <functional>
 
 // CPU time of the calling thread: the console's whole work runs on the GUI
@@ -21,20 +26,27 @@ inline qint64 threadCpuMs()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Answers the console's modal message boxes, which would otherwise block a
-// test: looks for one every few ms (its nested event loop runs our timer
-// too), records it, keeps it open for holdMs and then presses its default
-// button. Records what each box said and what its time open cost.
+// Answers the console's modal message boxes and text input dialogs, which
+// would otherwise block a test: looks for one every few ms (its nested event
+// loop runs our timer too), records it, keeps it open for holdMs and then
+// answers it. A message box gets the button chosen for its title with
+// press(), else its default button; an input dialog gets the text chosen for
+// its title with type() and OK, else Cancel. A dialog that another one
+// covers for a while is recorded once and answered when it is on top again.
+// Records what each dialog said and what its time open cost.
 class BoxAnswerer
 {
 public:
     struct Box
     {
         QString title;
-        QString text;
-        QMessageBox::StandardButtons buttons;
+        QString text; // an input dialog's label
+        QMessageBox::StandardButtons buttons; // none for an input dialog
         bool hasParent = false;
-        qint64 openMs = 0; // wall time the box stayed open
+        bool input = false; // a text input dialog
+        QString initialText; // what an input dialog's line held when it appeared
+        QLineEdit::EchoMode echo = QLineEdit::Normal;
+        qint64 openMs = 0; // wall time the dialog stayed open
         qint64 cpuMs = 0; // CPU time of the GUI thread meanwhile
     };
 
@@ -46,40 +58,88 @@ public:
         mPoll.start();
     }
 
-    // Runs once when a box appears, before it is answered.
+    // The button that message boxes with this title get.
+    void press(const QString &title, QMessageBox::StandardButton button) { mPresses.insert(title, button); }
+    // The text that input dialogs with this title get, then OK.
+    void type(const QString &title, const QString &text) { mTexts.insert(title, text); }
+
+    // Runs once when a dialog appears, before it is answered.
     std::function<void(const Box &)> onShown;
+    // Runs right after a dialog was answered.
+    std::function<void(const Box &)> onAnswered;
 
     const QList<Box> &boxes() const { return mBoxes; }
 
 private:
+    struct Seen
+    {
+        QPointer<QDialog> dialog;
+        qsizetype index = 0;
+        qint64 shownAtMs = 0;
+        qint64 cpuAtShown = 0;
+    };
+
     void poll()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        if (!box && !input)
             return;
-        if (box != mCurrent) {
-            mCurrent = box;
-            mBoxes.append({box->windowTitle(), box->text(), box->standardButtons(), box->parentWidget() != nullptr});
-            mOpenFor.start();
-            mCpuAtShown = threadCpuMs();
+        if (!mClock.isValid())
+            mClock.start();
+        auto seen = std::find_if(mSeen.begin(), mSeen.end(), [dialog](const Seen &s) { return s.dialog == dialog; });
+        if (seen == mSeen.end()) {
+            Box record{dialog->windowTitle(), box ? box->text() : input->labelText(),
+                       box ? box->standardButtons() : QMessageBox::StandardButtons(), dialog->parentWidget() != nullptr,
+                       input != nullptr, input ? input->textValue() : QString(),
+                       input ? input->textEchoMode() : QLineEdit::Normal};
+            mBoxes.append(record);
+            seen = mSeen.insert(mSeen.end(), {dialog, mBoxes.size() - 1, mClock.elapsed(), threadCpuMs()});
             if (onShown)
                 onShown(mBoxes.last());
         }
-        if (mOpenFor.elapsed() < mHoldMs)
+        if (mClock.elapsed() - seen->shownAtMs < mHoldMs)
             return;
-        mBoxes.last().openMs = mOpenFor.elapsed();
-        mBoxes.last().cpuMs = threadCpuMs() - mCpuAtShown;
-        QAbstractButton *answer = box->defaultButton();
-        if (!answer)
-            answer = box->buttons().value(0);
-        if (answer)
-            answer->click();
+        const qsizetype index = seen->index;
+        mBoxes[index].openMs = mClock.elapsed() - seen->shownAtMs;
+        mBoxes[index].cpuMs = threadCpuMs() - seen->cpuAtShown;
+        mSeen.erase(seen);
+        if (box)
+            answer(box);
+        else
+            answer(input);
+        if (onAnswered)
+            onAnswered(mBoxes.at(index));
+    }
+
+    void answer(QMessageBox *box) const
+    {
+        QAbstractButton *button = mPresses.contains(box->windowTitle())
+            ? box->button(mPresses.value(box->windowTitle()))
+            : box->defaultButton();
+        if (!button)
+            button = box->buttons().value(0);
+        if (button)
+            button->click();
+    }
+
+    void answer(QInputDialog *input) const
+    {
+        auto *buttons = input->findChild<QDialogButtonBox *>();
+        if (!mTexts.contains(input->windowTitle())) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        input->setTextValue(mTexts.value(input->windowTitle()));
+        buttons->button(QDialogButtonBox::Ok)->click();
     }
 
     int mHoldMs;
     QTimer mPoll;
-    QPointer<QMessageBox> mCurrent;
+    QElapsedTimer mClock;
+    QList<Seen> mSeen;
     QList<Box> mBoxes;
-    QElapsedTimer mOpenFor;
-    qint64 mCpuAtShown = 0;
+    QHash<QString, QMessageBox::StandardButton> mPresses;
+    QHash<QString, QString> mTexts;
 };

@@ -292,6 +292,7 @@ void SimulatedSensor::scanInput()
                 return;
             mBare.append(*bare);
             mInput.remove(0, bare->size());
+            emit bareSequenceReceived(mBare.last());
             continue;
         }
         if (quint8(mInput[0]) != frame::Head) {

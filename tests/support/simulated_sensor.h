@@ -142,6 +142,7 @@ public:
 
 signals:
     void frameReceived(const olv::test::LineFrame &frame);
+    void bareSequenceReceived(const QByteArray &sequence);
 
 private:
     struct Chunk
