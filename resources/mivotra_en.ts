@@ -924,32 +924,33 @@
         <translation>Please put in the first measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="14"/>
+        <location filename="../console/teach.cpp" line="70"/>
         <source>请放入第一个测量工件，按确定键设置教导值</source>
         <translation>Please put in the first measuring workpiece</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="15"/>
+        <location filename="../console/teach.cpp" line="82"/>
         <source>请放入第二个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the second measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="16"/>
+        <location filename="../console/teach.cpp" line="102"/>
         <source>请放入第三个测量工件，按确定键设置教导值!</source>
         <translation>Please put in the third measuring workpiece！</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="17"/>
+        <location filename="../console/teach.cpp" line="46"/>
         <source>教导失败</source>
         <translation>Teaching failure</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="18"/>
+        <location filename="../console/teach.cpp" line="93"/>
         <source>教导失败：工件1与工件2测量相同！</source>
         <translation>Teaching failure : workpiece 1 and workpiece 2 measure the same!</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="19"/>
+        <location filename="../console/teach.cpp" line="51"/>
+        <location filename="../console/teach.cpp" line="119"/>
         <source>参数设置错误</source>
         <translation>Parameter setting error</translation>
     </message>
@@ -1019,27 +1020,27 @@
         <translation>Serial port is close</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="22"/>
+        <location filename="runtime_texts.h" line="14"/>
         <source>测量值:</source>
         <translation>Value：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="23"/>
+        <location filename="runtime_texts.h" line="15"/>
         <source>顶边缘:</source>
         <translation>Top ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="24"/>
+        <location filename="runtime_texts.h" line="16"/>
         <source>底边缘:</source>
         <translation>Bot. ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="25"/>
+        <location filename="runtime_texts.h" line="17"/>
         <source>间距:</source>
         <translation>Spacing：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="26"/>
+        <location filename="runtime_texts.h" line="18"/>
         <source>宽度:</source>
         <translation>Width：</translation>
     </message>
