@@ -155,4 +155,5 @@ void Dialog::setUpTrendPlot()
     mTrendPlot->yAxis->setLabel(tr("结果"));
     mTrendPlot->yAxis->setTickLabels(true);
     mTrendPlot->yAxis->setTickLabelSide(QCPAxis::lsInside);
+    mTrendValues.attach(mTrendPlot->graph(0));
 }

@@ -41,11 +41,4 @@
     QT_TRANSLATE_NOOP("Dialog", "警告"),
     QT_TRANSLATE_NOOP("Dialog", "密码错误！"),
     QT_TRANSLATE_NOOP("Dialog", "串口未打开！"),
-
-    // Captions of the live value by measurement kind.
-    QT_TRANSLATE_NOOP("Dialog", "测量值:"),
-    QT_TRANSLATE_NOOP("Dialog", "顶边缘:"),
-    QT_TRANSLATE_NOOP("Dialog", "底边缘:"),
-    QT_TRANSLATE_NOOP("Dialog", "间距:"),
-    QT_TRANSLATE_NOOP("Dialog", "宽度:"),
 };
