@@ -41,6 +41,9 @@ Dialog::Dialog(QWidget *parent)
     ui->lcd->setSegmentStyle(QLCDNumber::Flat);
     ui->lcd->setStyleSheet("border: 1px solid white; color: white; border-radius:15px; background: #ea5d23;");
     ui->lcd->setDigitCount(7);
+    // The decimal point sits between two digits instead of taking one, so
+    // that a value of -10 mm or below keeps its minus sign in seven digits.
+    ui->lcd->setSmallDecimalPoint(true);
     ui->lcd->display(QStringLiteral("-------"));
     setWindowIcon(QIcon(QStringLiteral(":/1_03.png")));
 

@@ -105,6 +105,7 @@ class TestResults : public QObject
 private slots:
     void valueReply_data();
     void valueReply();
+    void bigDisplayKeepsTheMinusSign();
     void recordStartsAfresh();
     void logClearsAtItsSixtyThousandthLine();
     void aNearlyEqualValueReplacesTheMaximumOnly();
@@ -194,6 +195,17 @@ void TestResults::valueReply()
     QVERIFY2(LogLine.match(lines.last()).hasMatch(), qPrintable(lines.last()));
     QCOMPARE(shownIn(lines.first()), QStringLiteral("7.5000"));
     QCOMPARE(shownIn(lines.last()), display);
+}
+
+// Seven digits and a decimal point that takes none: -10.1234 keeps its minus
+// and does not look like 10.1234.
+void TestResults::bigDisplayKeepsTheMinusSign()
+{
+    ResultsConsole console;
+    const QString error = console.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(console.value(-10.1234f));
+    QVERIFY(picture(console.lcd()) != lcdShowing(console.lcd(), QStringLiteral("10.1234")));
 }
 
 void TestResults::recordStartsAfresh()
