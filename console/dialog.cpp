@@ -45,6 +45,9 @@ Dialog::Dialog(QWidget *parent)
     // that a value of -10 mm or below keeps its minus sign in seven digits.
     ui->lcd->setSmallDecimalPoint(true);
     ui->lcd->display(QStringLiteral("-------"));
+    // The result log takes a line per value reply, up to 60 000 of them,
+    // none of which is the operator's to undo: it keeps no undo history.
+    ui->TdRec->setUndoRedoEnabled(false);
     setWindowIcon(QIcon(QStringLiteral(":/1_03.png")));
 
     // Enabled although the port is closed: a close is what first disables them.

@@ -243,7 +243,8 @@ void TestResults::recordStartsAfresh()
 }
 
 // The log box holds up to 59 999 lines; the 60 000th clears it, itself
-// included, and the next starts it again.
+// included, and the next starts it again. It keeps no undo history of its
+// lines.
 void TestResults::logClearsAtItsSixtyThousandthLine()
 {
     ResultsConsole console;
@@ -259,6 +260,7 @@ void TestResults::logClearsAtItsSixtyThousandthLine()
     QStringList lines = console.logLines();
     QCOMPARE(lines.size(), 59999);
     QCOMPARE(shownIn(lines.last()), QStringLiteral("1.5000"));
+    QVERIFY(!console.log()->document()->isUndoAvailable());
 
     QVERIFY(console.value(2.5f));
     QCOMPARE(console.log()->toPlainText(), QString());
@@ -267,6 +269,7 @@ void TestResults::logClearsAtItsSixtyThousandthLine()
     lines = console.logLines();
     QCOMPARE(lines.size(), 1);
     QCOMPARE(shownIn(lines.first()), QStringLiteral("3.5000"));
+    QVERIFY(!console.log()->document()->isUndoAvailable());
 }
 
 // A value within a millionth of a millimetre of the maximum becomes the
