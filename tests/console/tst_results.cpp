@@ -24,7 +24,7 @@ struct ResultsConsole : ConsoleFixture
 {
     // Starts the console with a sensor judging against these thresholds and
     // opens the port. Returns an error text, or an empty one.
-    QString start(float low = -5.0f, float high = 5.0f)
+    QString startAndOpen(float low = -5.0f, float high = 5.0f)
     {
         SensorPara record = test::SimulatedSensor::factoryRecord();
         record.low = low;
@@ -173,7 +173,7 @@ void TestResults::valueReply()
     QFETCH(float, trend);
 
     ResultsConsole console;
-    const QString error = console.start(low);
+    const QString error = console.startAndOpen(low);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(console.value(7.5f, 5));
     QCOMPARE(console.lamp(), QStringLiteral("HIGH"));
@@ -202,7 +202,7 @@ void TestResults::valueReply()
 void TestResults::bigDisplayKeepsTheMinusSign()
 {
     ResultsConsole console;
-    const QString error = console.start();
+    const QString error = console.startAndOpen();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(console.value(-10.1234f));
     QVERIFY(picture(console.lcd()) != lcdShowing(console.lcd(), QStringLiteral("10.1234")));
@@ -211,7 +211,7 @@ void TestResults::bigDisplayKeepsTheMinusSign()
 void TestResults::recordStartsAfresh()
 {
     ResultsConsole console;
-    const QString error = console.start();
+    const QString error = console.startAndOpen();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (float mm : {1.0f, 3.0f, 2.0f})
         QVERIFY(console.value(mm));
@@ -248,7 +248,7 @@ void TestResults::recordStartsAfresh()
 void TestResults::logClearsAtItsSixtyThousandthLine()
 {
     ResultsConsole console;
-    const QString error = console.start();
+    const QString error = console.startAndOpen();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList earlier;
     for (int line = 0; line < 59998; ++line)
@@ -278,7 +278,7 @@ void TestResults::logClearsAtItsSixtyThousandthLine()
 void TestResults::aNearlyEqualValueReplacesTheMaximumOnly()
 {
     ResultsConsole console;
-    const QString error = console.start();
+    const QString error = console.startAndOpen();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(console.value(2.0f));
     QVERIFY(console.value(1.0f));
