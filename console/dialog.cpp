@@ -41,7 +41,13 @@ Dialog::Dialog(QWidget *parent)
     ui->lcd->setSegmentStyle(QLCDNumber::Flat);
     ui->lcd->setStyleSheet("border: 1px solid white; color: white; border-radius:15px; background: #ea5d23;");
     ui->lcd->setDigitCount(7);
+    // The decimal point sits between two digits instead of taking one, so
+    // that a value of -10 mm or below keeps its minus sign in seven digits.
+    ui->lcd->setSmallDecimalPoint(true);
     ui->lcd->display(QStringLiteral("-------"));
+    // The result log takes a line per value reply, up to 60 000 of them,
+    // none of which is the operator's to undo: it keeps no undo history.
+    ui->TdRec->setUndoRedoEnabled(false);
     setWindowIcon(QIcon(QStringLiteral(":/1_03.png")));
 
     // Enabled although the port is closed: a close is what first disables them.
@@ -155,4 +161,5 @@ void Dialog::setUpTrendPlot()
     mTrendPlot->yAxis->setLabel(tr("结果"));
     mTrendPlot->yAxis->setTickLabels(true);
     mTrendPlot->yAxis->setTickLabelSide(QCPAxis::lsInside);
+    mTrendValues.attach(mTrendPlot->graph(0));
 }

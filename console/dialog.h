@@ -3,6 +3,7 @@
 #include "link/framescanner.h"
 #include "link/pendinglist.h"
 #include "link/replydispatcher.h"
+#include "waveform/trendseries.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -219,8 +220,9 @@ private:
     QTranslator *mTranslator = nullptr;
     bool mEnglish = false;
     QCustomPlot *mTrendPlot = nullptr;
-    QList<double> mTrendValues;
-    QList<double> mTrendKeys;
+    // One value per value reply since the last 重计, at keys 1, 2, 3, ...;
+    // graph 0 of mTrendPlot draws it at a cost set by the plot's width.
+    olv::TrendSeries mTrendValues{1.0};
     int mDebug = 0;
 
     // A lost port (gone from the port list, or its line dead) is reported

@@ -883,17 +883,17 @@
         <translation>3-point teaching</translation>
     </message>
     <message>
-        <location filename="../console/dialog.cpp" line="153"/>
+        <location filename="../console/dialog.cpp" line="159"/>
         <source>波形</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../console/dialog.cpp" line="154"/>
+        <location filename="../console/dialog.cpp" line="160"/>
         <source>数量</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../console/dialog.cpp" line="155"/>
+        <location filename="../console/dialog.cpp" line="161"/>
         <source>结果</source>
         <translation>Results</translation>
     </message>
@@ -1020,27 +1020,28 @@
         <translation>Serial port is close</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="14"/>
+        <location filename="../console/results.cpp" line="18"/>
+        <location filename="../console/results.cpp" line="23"/>
         <source>测量值:</source>
         <translation>Value：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="15"/>
+        <location filename="../console/results.cpp" line="19"/>
         <source>顶边缘:</source>
         <translation>Top ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="16"/>
+        <location filename="../console/results.cpp" line="20"/>
         <source>底边缘:</source>
         <translation>Bot. ：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="17"/>
+        <location filename="../console/results.cpp" line="21"/>
         <source>间距:</source>
         <translation>Spacing：</translation>
     </message>
     <message>
-        <location filename="runtime_texts.h" line="18"/>
+        <location filename="../console/results.cpp" line="22"/>
         <source>宽度:</source>
         <translation>Width：</translation>
     </message>

@@ -65,7 +65,7 @@ void TestBaudChange::theRateInUseChangesNothing()
     QVERIFY(mConsole->sensor.received(BaudSet).isEmpty());
     QVERIFY(answerer.boxes().isEmpty());
     QCOMPARE(mConsole->text("ButOpen"), QStringLiteral("断开"));
-    QVERIFY(mConsole->receivedSince(before, ValueReq).size() > 10); // polling goes on
+    QTRY_VERIFY(mConsole->receivedSince(before, ValueReq).size() > 10); // polling goes on
     QVERIFY(mConsole->receivedSince(before, ParaReq).isEmpty()); // no reopen
 }
 

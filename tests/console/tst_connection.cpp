@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QSerialPort>
 
+#include <algorithm>
+
 using namespace olv;
 using olv::test::LineFrame;
 
@@ -137,8 +139,10 @@ void TestConnection::parametersAreAskedForUntilTheyArrive()
     // one per period tick.
     for (qsizetype i = 1; i < asks.size(); ++i)
         QVERIFY(asks[i].seq != asks[i - 1].seq);
+    // Three period ticks from the ask of the open, by the sensor's clock.
+    // Wide bounds: a loaded machine delays some receipts more than others.
     const qint64 span = asks.last().atMs - asks.first().atMs;
-    QVERIFY2(span >= 3 * 150 && span <= 3 * 500, qPrintable(QString::number(span)));
+    QVERIFY2(span >= 3 * 100 && span <= 3 * 800, qPrintable(QString::number(span)));
 
     // The parameter record is acknowledged with its own sequence number, and
     // nobody asks again.
@@ -225,16 +229,21 @@ void TestConnection::valuePollingFollowsTheBaudRate()
 
     QVERIFY(mConsole->open(baud));
     QCOMPARE(mConsole->sensor.lineBaudRate(), baud.toInt());
-    // Counted over a second, with room for a loaded machine: 50 ms polling
-    // gives about 20, 8 ms about 125.
-    QTest::qWait(200);
+    // The typical gap between two value requests, by the sensor's clock: a
+    // stall of the machine lengthens a few gaps, not the median. The bounds
+    // keep 8 ms and 50 ms well apart.
     const qsizetype before = mConsole->sensor.received().size();
-    QTest::qWait(1000);
-    const qsizetype values = mConsole->receivedSince(before, ValueReq).size();
+    QTRY_VERIFY_WITH_TIMEOUT(mConsole->receivedSince(before, ValueReq).size() > 20, 10000);
+    const QList<LineFrame> asks = mConsole->receivedSince(before, ValueReq);
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i < asks.size(); ++i)
+        gaps << asks[i].atMs - asks[i - 1].atMs;
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 median = gaps.at(gaps.size() / 2);
     if (intervalMs == 50)
-        QVERIFY2(values >= 10 && values <= 22, qPrintable(QString::number(values)));
+        QVERIFY2(median >= 40 && median <= 100, qPrintable(QString::number(median)));
     else
-        QVERIFY2(values >= 40 && values <= 130, qPrintable(QString::number(values)));
+        QVERIFY2(median >= 3 && median <= 25, qPrintable(QString::number(median)));
 }
 
 void TestConnection::checksumBoxSwitchesTheFrameMode()

@@ -1,6 +1,7 @@
 #include "console/debugswitch.h"
 #include "console/dialog.h"
 #include "tests/console/commandbuttons.h"
+#include "tests/console/lcdpicture.h"
 #include "waveform/plot.h"
 
 #include <QtTest>
@@ -81,14 +82,7 @@ void TestDialog::startUpState()
     auto *lcd = find<QLCDNumber>(window, "lcd");
     QCOMPARE(lcd->digitCount(), 7);
     QCOMPARE(lcd->segmentStyle(), QLCDNumber::Flat);
-    QLCDNumber dashes(7);
-    dashes.setSegmentStyle(QLCDNumber::Flat);
-    dashes.setStyleSheet(lcd->styleSheet());
-    dashes.setFont(lcd->font());
-    dashes.resize(lcd->size());
-    dashes.display(QStringLiteral("-------"));
-    const auto picture = [](QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    QCOMPARE(picture(lcd), picture(&dashes));
+    QCOMPARE(picture(lcd), lcdShowing(lcd, QStringLiteral("-------")));
 
     // The connection panel is closed, the command buttons enabled all the same.
     QCOMPARE(find<QPushButton>(window, "ButOpen")->text(), QStringLiteral("打开"));

@@ -84,19 +84,23 @@ void TestReplies::hostAcknowledgesParametersSpotSoftwareAndMaxmin()
     sensor.send(AxisRsp, hex("03"), true);
     sensor.send(SpotRsp, hex("64 00 C4 09"), true);
     sensor.send(MaxminRsp, hex("00 00 C0 3F 00 00 80 BE"), true);
-    QTest::qWait(300);
 
-    QSet<quint16> acknowledged;
-    for (const LineFrame &f : sensor.received(HostAck))
-        acknowledged.insert(f.seq);
+    const auto acknowledged = [&sensor] {
+        QSet<quint16> seqs;
+        for (const LineFrame &f : sensor.received(HostAck))
+            seqs.insert(f.seq);
+        return seqs;
+    };
     QSet<quint16> expected;
     for (const LineFrame &f : sensor.sent())
         if (f.code == ParaRsp || f.code == SpotRsp || f.code == SwInfoRsp || f.code == MaxminRsp)
             expected.insert(f.seq);
     QCOMPARE(expected.size(), 4);
-    QCOMPARE(acknowledged, expected);
-    QCOMPARE(sensor.received(HostAck).size(), 4); // once each
-    QVERIFY(sensor.sent(ValueRsp).size() > 5); // values go unacknowledged
+    QTRY_COMPARE(acknowledged(), expected);
+    // Once each, and none for the values that keep coming meanwhile.
+    QTRY_VERIFY(sensor.sent(ValueRsp).size() > 5);
+    QTest::qWait(100);
+    QCOMPARE(sensor.received(HostAck).size(), 4);
 }
 
 void TestReplies::repliesCutUpOnTheLine_data()

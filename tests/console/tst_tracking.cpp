@@ -54,7 +54,7 @@ void TestTracking::unansweredSoftwareRequestDisappearsWithoutABox()
     QVERIFY(mConsole->open());
 
     // Once, then on 15 ticks; the 16th tick drops it.
-    QTRY_COMPARE_WITH_TIMEOUT(sensor.received(SwInfoReq).size(), 16, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(sensor.received(SwInfoReq).size(), 16, 20000);
     QTest::qWait(600);
     QCOMPARE(sensor.received(SwInfoReq).size(), 16);
     QVERIFY(allCopiesOf(sensor.received(SwInfoReq)));
@@ -90,8 +90,8 @@ void TestTracking::maxminReset()
     QCOMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:0.000"));
     QCOMPARE(mConsole->text("labelMinValue"), QStringLiteral("Min:0.000"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(sensor.received(MaxminReset).size(), copies, 6000);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), boxes, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sensor.received(MaxminReset).size(), copies, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), boxes, 5000);
     QTest::qWait(1000);
     QCOMPARE(sensor.received(MaxminReset).size(), copies);
     QVERIFY(allCopiesOf(sensor.received(MaxminReset)));

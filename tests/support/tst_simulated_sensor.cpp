@@ -221,7 +221,7 @@ void TestSimulatedSensor::logsBothDirections()
     QCOMPARE(out[1].seq, SimulatedSensor::FirstReplySeq);
     QVERIFY(!out[1].checksum16);
     QCOMPARE(spaced(out[1].arguments()), spaced(hex("05 00 00 00 00 00 00 BF")));
-    QCOMPARE(spaced(mHost->bytes()), spaced(out[0].bytes + out[1].bytes));
+    QTRY_COMPARE(spaced(mHost->bytes()), spaced(out[0].bytes + out[1].bytes));
 }
 
 void TestSimulatedSensor::settingsChangeTheNextParaRsp_data()

@@ -159,12 +159,15 @@ void TestPlot::getRestartsTheCountdown()
     f.click("pushButton_raw_data");
     QTest::qWait(200);
     requests.clear();
+    // The clock starts before the second GET, so however late anything runs
+    // it reads at least the restarted countdown: 300 ms, less the 5 % a
+    // coarse timer may fire early. The first countdown, had it been kept,
+    // would end at most 100 ms after the second GET.
     QElapsedTimer sinceSecondGet;
-    f.click("pushButton_raw_data");
     sinceSecondGet.start();
+    f.click("pushButton_raw_data");
     QVERIFY(requests.wait(2000));
-    // The first countdown would have ended about 100 ms after the second GET.
-    QVERIFY2(sinceSecondGet.elapsed() >= 250, qPrintable(QString::number(sinceSecondGet.elapsed())));
+    QVERIFY2(sinceSecondGet.elapsed() >= 200, qPrintable(QString::number(sinceSecondGet.elapsed())));
 }
 
 // The running maxima and minima with their sentinels, as the labels show
