@@ -1,3 +1,4 @@
+#include "tests/support/debuglines.h"
 #include "waveform/plot.h"
 
 #include <QtTest>
@@ -28,14 +29,6 @@ QList<double> profile(const QList<Lit> &lit, const QMap<int, double> &at = {}, i
     for (auto it = at.cbegin(); it != at.cend(); ++it)
         samples[ProfileStart + it.key()] = it.value();
     return samples;
-}
-
-QStringList *capturedLines = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtDebugMsg)
-        capturedLines->append(message);
 }
 
 } // namespace
@@ -156,12 +149,9 @@ void TestSpotArea::debugLines()
     QFETCH(QList<double>, samples);
     QFETCH(QStringList, lines);
 
-    QStringList captured;
-    capturedLines = &captured;
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    const DebugLines written;
     mPlot->showRawData(samples, true);
-    qInstallMessageHandler(previous);
-    QCOMPARE(captured, lines);
+    QCOMPARE(written.lines(), lines);
 }
 
 QTEST_MAIN(TestSpotArea)
