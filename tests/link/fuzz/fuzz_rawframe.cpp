@@ -9,28 +9,19 @@
 // thresholds (byte & 7).
 
 #include "link/rawframe.h"
-#include "tests/link/quietwindow.h"
+#include "tests/link/fuzz/fuzztarget.h"
 #include "waveform/spotarea.h"
 
 #include <QtEndian>
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 
-namespace {
+using olv::fuzz::check;
 
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_rawframe: %s\n", what);
-        std::abort();
-    }
-}
+namespace {
 
 constexpr qsizetype MostSamples = 0xFFFF / 2 - 3;
 
@@ -93,13 +84,6 @@ void fuzzSpotArea(QByteArrayView input)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // The reader's and the analysis' debug lines would drown the fuzzer's output.
-    olv::testing::discardDebugLines();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
