@@ -1,6 +1,6 @@
 // libFuzzer target for the raw-frame reader and the spot-area analysis.
 //
-// Input: byte 0 selects the part. Bit 0 clear: the reader, fed the rest as a
+// Input: byte 0 selects what is fuzzed. Bit 0 clear: the reader, fed the rest as a
 // sequence of chunks, each a length byte followed by that many bytes (the
 // last one cut short by the end of the input; a length of 0 is an empty
 // chunk); the head search is armed again wherever a request would arm it.
@@ -76,9 +76,9 @@ void fuzzSpotArea(QByteArrayView input)
     check(spot.has_value() == (samples.size() >= 200), "judged by the profile's length");
     if (!spot)
         return;
-    check(spot->riseIndex == 0 || (spot->riseIndex >= 50 && spot->riseIndex <= 1247), "rise outside its part");
+    check(spot->riseIndex == 0 || (spot->riseIndex >= 50 && spot->riseIndex <= 1247), "rise outside 50..1247");
     check(spot->fallIndex == 0 || (spot->fallIndex >= 1249 && spot->fallIndex + 2 < samples.size() - 47),
-          "fall outside its part");
+          "fall outside 1249..the last window");
     check(spot->areaWidth == spot->areaEnd - spot->areaStart, "width");
     check(!spot->areaText().isEmpty() && !spot->rangeText().isEmpty(), "label texts");
 }
