@@ -142,6 +142,10 @@ void Dialog::onPlotGetRawData()
 void Dialog::onPlotBack()
 {
     mShowPlotOnRequest = true;
+    // Raw mode ends with the waveform window: a frame still outstanding is
+    // not waited for, and the replies go to the main window again.
+    m_getRawdata_flag = false;
+    mRawReader.reset();
     mRefreshTimer->start();
     mPeriodTimer->start();
     show();

@@ -2,6 +2,7 @@
 
 #include "link/framescanner.h"
 #include "link/pendinglist.h"
+#include "link/rawframe.h"
 #include "link/replydispatcher.h"
 #include "waveform/trendseries.h"
 
@@ -154,6 +155,8 @@ private:
 
     // Raw waveform acquisition (rawdata.cpp).
     void receiveRawData(const QByteArray &chunk);
+    void parseRawFrame(const olv::RawFrame &frame);
+    void writeProductFiles(const olv::RawFrame &frame);
 
     // The parameter overview on the main page (overview.cpp): each writes
     // its group of mPara into the labels. refreshParaWidgets runs them all.
@@ -183,7 +186,9 @@ private:
 
     // In declaration order, as the window's start values are given. The
     // records the replies fill (mPara, mResult, mParaReceived, mAxisState,
-    // mSwInfo) live in ReplyDispatcher, the scanner's kept bytes in mScanner.
+    // mSwInfo) live in ReplyDispatcher, the scanner's kept bytes in mScanner,
+    // the raw frame being assembled in mRawReader; each accepted raw frame
+    // carries its own samples (mRawSamples) to the waveform window.
     // In-class start values: the form set-up and the constructor's page
     // stepping already run slots that read some of these.
     DialogForm *ui = nullptr;
@@ -207,15 +212,12 @@ private:
     QMap<QWidget *, QRect> mGeometryMap;
     bool mChecksum16 = true;
     Plot *mPlot = nullptr;
-    QList<double> mRawSamples;
     float mOrigWidth = 0;
     float mOrigHeight = 0;
     float mLastFontScale = 1.0f;
     int mResizeCount = 0;
     bool m_getRawdata_flag = false;
-    quint16 mRawFrameLen = 0;
-    QByteArray mRawBuffer{""};
-    bool mFindHead = false;
+    olv::RawFrameReader mRawReader; // mRawBuffer, mRawFrameLen and mFindHead
     bool mShowPlotOnRequest = true;
     QTranslator *mTranslator = nullptr;
     bool mEnglish = false;
@@ -234,4 +236,9 @@ private:
     // The page that was current before the last page change: leaving the
     // optical-axis page ends calibration mode (axis.cpp).
     int preIdex = 0;
+    // A raw request waits 300 ms before it is written; a request meanwhile is
+    // for the same frame and writes nothing.
+    bool mRawRequestWaiting = false;
+    // The receive path runs; bytes that come meanwhile are read when it ends.
+    bool mReadingPort = false;
 };

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTextStream>
+#include <QTimer>
 
 void Dialog::sendFrame(const QByteArray &payload, bool track)
 {
@@ -39,16 +41,29 @@ void Dialog::on_checkBoxCheckSum16_stateChanged(int state)
 
 void Dialog::on_SerialPort_readyRead()
 {
-    if (!mPortOpen)
+    if (!mPortOpen || mReadingPort)
         return;
-    const QByteArray chunk = mSerialPort.readAll();
-    if (m_getRawdata_flag) {
-        receiveRawData(chunk);
-        return;
+    {
+        const QScopedValueRollback reading(mReadingPort, true);
+        const QByteArray chunk = mSerialPort.readAll();
+        if (m_getRawdata_flag) {
+            receiveRawData(chunk);
+        } else {
+            if (mDebug)
+                appendToValueFile(QStringLiteral("serial port data:") + QString::fromLatin1(chunk.toHex()) + u'\n');
+            mScanner.receive(chunk, mChecksum16,
+                             [this](const olv::ReceivedFrame &frame) { dispatchReply(frame, mPendingList); });
+        }
     }
-    if (mDebug)
-        appendToValueFile(QStringLiteral("serial port data:") + QString::fromLatin1(chunk.toHex()) + u'\n');
-    mScanner.receive(chunk, mChecksum16, [this](const olv::ReceivedFrame &frame) { dispatchReply(frame, mPendingList); });
+    // The port announces new bytes only while this handler is not running:
+    // what came while it waited inside (the request at the end of a raw frame
+    // waits 300 ms) would otherwise lie unread until more bytes come.
+    if (mSerialPort.bytesAvailable() > 0) {
+        QTimer::singleShot(0, this, [this] {
+            if (mSerialPort.bytesAvailable() > 0)
+                on_SerialPort_readyRead();
+        });
+    }
 }
 
 // Debug mode keeps what arrives (and what is shown) in value.txt beside the

@@ -1,6 +1,7 @@
 #include "waveform/plot.h"
 
 #include "forms/plotform.h"
+#include "waveform/spotarea.h"
 
 #include <QTimer>
 
@@ -184,8 +185,12 @@ void Plot::showRawData(QList<double> rawSamples, bool frameOk)
     analyzeSpotArea(std::move(rawSamples), SpotThreshold);
 }
 
-// The effective spot-area judgement of each drawn profile comes with its own
-// change; until then both spot-area labels keep the form's texts.
-void Plot::analyzeSpotArea(QList<double>, quint16)
+// A profile too short to judge leaves the last verdict standing.
+void Plot::analyzeSpotArea(QList<double> rawSamples, quint16 threshold)
 {
+    const std::optional<olv::SpotArea> spot = olv::findSpotArea(rawSamples, threshold);
+    if (!spot)
+        return;
+    form->label_Effective_spot_area->setText(spot->areaText());
+    form->label_measuring_range->setText(spot->rangeText());
 }

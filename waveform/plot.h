@@ -31,6 +31,10 @@ public:
     void showSubpixel(float subpixelPosition);
     void showRawData(QList<double> rawSamples, bool frameOk);
 
+    // Whether the window still wants frames: from its construction, and from
+    // GET, until STOP or BACK.
+    bool isPolling() const { return !stopped; }
+
 signals:
     void Plot_BACK_signals();
     void Get_raw_data_signals();

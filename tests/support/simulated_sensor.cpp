@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -293,6 +294,8 @@ void SimulatedSensor::scanInput()
             mBare.append(*bare);
             mInput.remove(0, bare->size());
             emit bareSequenceReceived(mBare.last());
+            if (*bare == RawDataReq)
+                answerRawData();
             continue;
         }
         if (quint8(mInput[0]) != frame::Head) {
@@ -458,6 +461,46 @@ void SimulatedSensor::sendBytes(const QByteArray &bytes)
     queue(bytes);
 }
 
+void SimulatedSensor::sendChunks(const QByteArrayList &chunks)
+{
+    if (!isOpen())
+        return;
+    for (const QByteArray &chunk : chunks) {
+        if (!chunk.isEmpty())
+            mOutbox.append({chunk, false, true});
+    }
+    flush();
+}
+
+bool SimulatedSensor::allRead() const
+{
+    return mOutbox.isEmpty() && !unreadOnLine();
+}
+
+qsizetype SimulatedSensor::rawRequests() const
+{
+    return mBare.count(RawDataReq);
+}
+
+void SimulatedSensor::answerRawData()
+{
+    if (!mRawAnswers.isEmpty())
+        sendChunks(mRawAnswers.takeFirst());
+    else if (!mRawFrame.isEmpty())
+        sendChunks({mRawFrame});
+}
+
+// Bytes written that the other side has not read yet. A poll of the slave
+// also hands it what the pty has still to pass on, which a count of the
+// bytes waiting there would miss.
+bool SimulatedSensor::unreadOnLine() const
+{
+    if (mSlaveHold < 0 || !isOpen())
+        return false;
+    pollfd slave{mSlaveHold, POLLIN, 0};
+    return ::poll(&slave, 1, 0) > 0 && (slave.revents & POLLIN);
+}
+
 // Cuts a frame up as the faults ask and writes it.
 void SimulatedSensor::queue(const QByteArray &bytes)
 {
@@ -482,6 +525,11 @@ void SimulatedSensor::flush()
         return;
     mWritable->setEnabled(false);
     while (!mOutbox.isEmpty() && !mChunkGap->isActive()) {
+        if (mAwaitingRead && unreadOnLine() && mReadWait.elapsed() < ReadWaitLimitMs) {
+            mChunkGap->start(); // look again in a moment
+            return;
+        }
+        mAwaitingRead = false;
         Chunk &chunk = mOutbox.first();
         const ssize_t n = ::write(mMaster, chunk.bytes.constData(), size_t(chunk.bytes.size()));
         if (n < 0 && errno == EINTR)
@@ -498,6 +546,10 @@ void SimulatedSensor::flush()
         if (!chunk.bytes.isEmpty())
             continue;
         const bool pause = chunk.pauseAfter;
+        if (chunk.untilRead) {
+            mAwaitingRead = true;
+            mReadWait.start();
+        }
         mOutbox.removeFirst();
         if (pause)
             mChunkGap->start();

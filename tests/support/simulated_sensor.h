@@ -45,7 +45,8 @@ class QTimer;
 // applied to record() before they are acknowledged, FactoryReset restores
 // factoryRecord(). Frames the sensor starts (ParaRsp, ValueRsp, SwInfoRsp,
 // MaxminRsp and those of send()) carry its own sequence numbers from
-// FirstReplySeq on; AckRsp carries the acknowledged frame's.
+// FirstReplySeq on; AckRsp carries the acknowledged frame's. RawDataReq is
+// recorded and answered only as answerRawDataWith and setRawFrame script it.
 namespace olv::test {
 
 // One frame on the line, as the sensor received or sent it.
@@ -71,6 +72,9 @@ public:
     // Pause between the writes of a frame that a fault cuts up, long enough
     // for the reader to see each write as a chunk of its own.
     static constexpr int ChunkGapMs = 2;
+    // The longest a chunk of raw bytes waits for the other side to read the
+    // one before it (a port closed meanwhile reads nothing).
+    static constexpr int ReadWaitLimitMs = 1000;
 
     explicit SimulatedSensor(QObject *parent = nullptr);
     ~SimulatedSensor() override;
@@ -109,6 +113,21 @@ public:
     void send(quint8 code, const QByteArray &arguments, bool checksum16);
     // Bytes as they are, for frames the console must reject.
     void sendBytes(const QByteArray &bytes);
+    // Bytes as they are, in these chunks: each goes out once the other side
+    // has read everything before it, so that it reads each chunk on its own.
+    void sendChunks(const QByteArrayList &chunks);
+    // Whether the other side has read everything written so far.
+    bool allRead() const;
+
+    // Raw frames. Each RawDataReq is answered with the next of these
+    // answers, chunk by chunk as sendChunks writes them; an answer without
+    // chunks leaves its request unanswered. Requests beyond the script get
+    // the frame of setRawFrame, or no answer.
+    void answerRawDataWith(const QList<QByteArrayList> &answers) { mRawAnswers = answers; }
+    // The answer to every RawDataReq beyond the script; empty: none.
+    void setRawFrame(const QByteArray &frame) { mRawFrame = frame; }
+    // RawDataReq received so far.
+    qsizetype rawRequests() const;
 
     // Faults, scripted before the frames they affect arrive.
     //
@@ -149,12 +168,15 @@ private:
     {
         QByteArray bytes;
         bool pauseAfter = false;
+        bool untilRead = false; // the next chunk waits until this one has been read
     };
 
     void readLine();
     void scanInput();
     qsizetype completeFrameAfterHead() const;
     void handle(const LineFrame &frame);
+    void answerRawData();
+    bool unreadOnLine() const;
     void answer(const LineFrame &frame);
     void apply(quint8 code, const QByteArray &arguments);
     void acknowledge(const LineFrame &frame);
@@ -195,6 +217,10 @@ private:
     bool mByteByByte = false;
     int mSplitAt = 0;
     QByteArray mNoise;
+    QList<QByteArrayList> mRawAnswers;
+    QByteArray mRawFrame;
+    bool mAwaitingRead = false;
+    QElapsedTimer mReadWait;
 
     QList<LineFrame> mReceived;
     QList<LineFrame> mSent;

@@ -71,6 +71,7 @@ private slots:
     void answerByteByByte();
     void splitAFrameAcrossWrites();
     void noiseBetweenFrames();
+    void rawDataAnswersInChunksReadOneByOne();
     void vanish();
     void cutLine();
 
@@ -405,6 +406,27 @@ void TestSimulatedSensor::noiseBetweenFrames()
 
     const QList<LineFrame> &out = mSensor->sent();
     QTRY_COMPARE(spaced(mHost->bytes()), spaced(noise + out[0].bytes + noise + out[1].bytes));
+}
+
+void TestSimulatedSensor::rawDataAnswersInChunksReadOneByOne()
+{
+    const QByteArray first = hex("12 34 5B FF 06 00 FF FF 00 00 00 3F 9D 65");
+    const QByteArray every = hex("5B FF 06 00 01 00 00 00 00 3F 9F 65");
+    mSensor->answerRawDataWith({{first.first(3), first.sliced(3, 1), first.sliced(4)}, {}});
+    mSensor->setRawFrame(every);
+
+    mHost->port.write(RawDataReq);
+    QTRY_COMPARE(spaced(mHost->bytes()), spaced(first));
+    // Each chunk in a read of its own, although they follow at once.
+    QCOMPARE(mHost->chunks, (QList<QByteArray>{first.first(3), first.sliced(3, 1), first.sliced(4)}));
+    QVERIFY(mSensor->allRead());
+
+    mHost->port.write(RawDataReq); // scripted without an answer
+    QTRY_COMPARE(mSensor->rawRequests(), 2);
+    mHost->port.write(RawDataReq + RawDataReq); // beyond the script
+    QTRY_COMPARE(spaced(mHost->bytes()), spaced(first + every + every));
+    QCOMPARE(mSensor->rawRequests(), 4);
+    QVERIFY(mSensor->received().isEmpty()); // bare sequences are no frames
 }
 
 void TestSimulatedSensor::vanish()

@@ -9,33 +9,14 @@
 #include "link/frame.h"
 #include "link/framescanner.h"
 #include "link/pendinglist.h"
-#include "tests/link/quietwindow.h"
+#include "tests/link/fuzz/fuzztarget.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_receive: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // The debug lines of the receive path would drown the fuzzer's output.
-    olv::testing::discardDebugLines();
-    return 0;
-}
+using olv::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
