@@ -121,7 +121,7 @@ Dialog::Dialog(QWidget *parent)
 Dialog::~Dialog()
 {
     // The waveform window is not ours to delete: it stays until the program
-    // ends, like the translator of the language switch.
+    // ends.
     delete ui;
 }
 

@@ -77,7 +77,8 @@ struct ConsoleFixture
         auto *rates = find<QComboBox>("CbBaudrate");
         rates->setCurrentIndex(rates->findText(baud));
         click("ButOpen");
-        return text("ButOpen") == QStringLiteral("断开");
+        // In the language the window shows.
+        return text("ButOpen") == QCoreApplication::translate("Dialog", "断开");
     }
 
     // Opens, and waits until the sensor's answers to the opening requests
