@@ -140,7 +140,9 @@ void TestAxis::registering()
     answerer.press(QStringLiteral("Question消息框"), QMessageBox::StandardButton(answer));
     if (!reportUnderTheQuestion.isEmpty())
         answerer.onShown = [&](const BoxAnswerer::Box &) {
+            // Answered only once the report is shown, however slow the line.
             mConsole->sensor.send(AxisRsp, reportUnderTheQuestion, true);
+            QVERIFY(QTest::qWaitFor([&] { return mConsole->text("InfoValue") == Centred; }));
         };
     before = mConsole->sensor.received().size();
     mConsole->click("InfoBtn");
