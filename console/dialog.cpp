@@ -160,6 +160,10 @@ void Dialog::setUpTrendPlot()
     mTrendPlot->rescaleAxes(true);
     mTrendPlot->addGraph();
     mTrendPlot->graph(0)->setPen(QPen(Qt::red));
+    // A long trend fills every pixel column from its lowest to its highest
+    // value, and smoothing that much ink on every reply would make a reply's
+    // cost grow with the history; the one-pixel line reads the same without.
+    mTrendPlot->graph(0)->setAntialiased(false);
     mTrendPlot->graph(0)->setName(tr("波形"));
     mTrendPlot->xAxis->setLabel(tr("数量"));
     mTrendPlot->yAxis->setLabel(tr("结果"));
