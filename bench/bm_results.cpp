@@ -8,10 +8,14 @@
 //
 // BM_ValueReply's time is the mean per reply until painted. Its counters
 // are medians over the replies one by one: shown_us until the window has
-// shown the value (its trend replotted into the plot's buffer, the log line
-// in), painted_us until the window has also painted it, in the event-loop
-// pass that follows. The window's own polling requests go unanswered; the
-// period timer's port-list check runs as in the console.
+// shown the value (its trend replotted and repainted, the log line in),
+// painted_us until the window has also painted the rest, in the event-loop
+// pass that follows. BM_ValueReply/line sends each reply over the serial
+// line, so its figures include the pseudo-terminal and the wake-up of the
+// event loop; BM_ValueReply/receive hands the reply's bytes to the receive
+// path as the port's read would, which is the console's own cost. The
+// window's own polling requests go unanswered; the period timer's port-list
+// check runs as in the console.
 //
 // BM_LogHeap reports the heap that 59 999 replies leave in a fresh window
 // (log_mib), nearly all of it the log box's.
@@ -118,6 +122,25 @@ struct OpenConsole : ConsoleFixture
                 std::chrono::duration<double>(painted - start).count()};
     }
 
+    // One reply handed to the receive path as the port's read would hand it,
+    // without the line: the console's own cost. Returns the seconds until
+    // the window had shown it and until it had also painted it.
+    std::pair<double, double> replyThroughReceivePath()
+    {
+        using Clock = std::chrono::steady_clock;
+        const QByteArray bytes = frame::buildReply(seq++, char(ValueRsp) + valueReply(values.next()), true);
+        const Clock::time_point start = Clock::now();
+        scanner.receive(bytes, true, [this](const ReceivedFrame &frame) { window->dispatchReply(frame, pending); });
+        const Clock::time_point shown = Clock::now();
+        QCoreApplication::processEvents();
+        const Clock::time_point painted = Clock::now();
+        return {std::chrono::duration<double>(shown - start).count(),
+                std::chrono::duration<double>(painted - start).count()};
+    }
+
+    FrameScanner scanner;
+    PendingList pending;
+    quint16 seq = 0;
     bench::MeasuredValues values;
     QCustomPlot *plot = nullptr;
     QTextEdit *log = nullptr;
@@ -130,6 +153,7 @@ double median(std::vector<double> &seconds)
     return seconds[seconds.size() / 2];
 }
 
+template<bool OverTheLine>
 void BM_ValueReply(benchmark::State &state)
 {
     OpenConsole console;
@@ -137,15 +161,21 @@ void BM_ValueReply(benchmark::State &state)
     const QStringList earlier(LogLinesAtStart - WarmUpReplies, QStringLiteral("2024.03.05 14:07:09.512 12.0010"));
     console.log->setPlainText(earlier.join(u'\n') + u'\n');
     console.log->moveCursor(QTextCursor::End);
+    const auto reply = [&console] {
+        if constexpr (OverTheLine)
+            return console.reply();
+        else
+            return console.replyThroughReceivePath();
+    };
     for (int i = 0; i < WarmUpReplies; ++i)
-        console.reply();
+        reply();
 
     std::vector<double> shown;
     std::vector<double> painted;
     shown.reserve(TimedReplies);
     painted.reserve(TimedReplies);
     for (auto _ : state) {
-        const auto [untilShown, untilPainted] = console.reply();
+        const auto [untilShown, untilPainted] = reply();
         state.SetIterationTime(untilPainted);
         shown.push_back(untilShown);
         painted.push_back(untilPainted);
@@ -170,7 +200,17 @@ void BM_LogHeap(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ValueReply)
+BENCHMARK_TEMPLATE(BM_ValueReply, true)
+    ->Name("BM_ValueReply/line")
+    ->ArgName("trend")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(TimedReplies)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_ValueReply, false)
+    ->Name("BM_ValueReply/receive")
     ->ArgName("trend")
     ->Arg(1'000)
     ->Arg(100'000)
