@@ -41,6 +41,7 @@ void Dialog::on_pushButton_raw_data_clicked()
     }
     if (mShowPlotOnRequest) {
         mShowPlotOnRequest = false;
+        mPlot->resumePolling();
         mPlot->show();
         hide();
         mRefreshTimer->stop();

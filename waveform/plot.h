@@ -31,9 +31,13 @@ public:
     void showSubpixel(float subpixelPosition);
     void showRawData(QList<double> rawSamples, bool frameOk);
 
-    // Whether the window still wants frames: from its construction, and from
-    // GET, until STOP or BACK.
+    // Whether the window still wants frames: from its construction, from
+    // GET and from each opening by the main window, until STOP or BACK.
     bool isPolling() const { return !stopped; }
+    // The main window opens this window again after a BACK: frames follow one
+    // another as at its first opening (and the repeat timer's ticks, if GET
+    // left it running, ask again), until STOP or BACK.
+    void resumePolling() { stopped = false; }
 
 signals:
     void Plot_BACK_signals();

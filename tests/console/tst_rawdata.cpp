@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 using namespace olv;
 using namespace olv::test::rawframes;
@@ -269,6 +270,17 @@ void TestRawData::loopStops()
         const qsizetype before = sensor.received().size();
         QTRY_VERIFY(mConsole->valueRequestsSince(before) >= 5);
         QVERIFY(mConsole->showsMaxminReply());
+        // The values are shown again, one log line each.
+        auto *log = mConsole->find<QTextEdit>("TdRec");
+        log->clear();
+        QTRY_VERIFY(log->document()->blockCount() > 3);
+
+        // 原始数据 opens the waveform window again, and frames follow one
+        // another as they did at its first opening.
+        mConsole->requestRawData();
+        QTRY_VERIFY(received(mConsole->plot()).size() >= frames + framesAfter + 3);
+        QVERIFY(mConsole->plot()->isVisible());
+        QVERIFY(!mConsole->window->isVisible());
     }
 }
 
