@@ -64,7 +64,7 @@ void Dialog::on_pushButton_raw_data_clicked()
     }
     // The port may have been closed meanwhile, or the operator gone back to
     // the main window, whose replies must not go to the raw-frame reader.
-    if (!mPortOpen || mShowPlotOnRequest)
+    if (!mPortOpen || !mSerialPort.isOpen() || mShowPlotOnRequest)
         return;
     m_getRawdata_flag = true;
     mRawReader.armHeadSearch();

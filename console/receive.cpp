@@ -18,8 +18,10 @@
 void Dialog::sendFrame(const QByteArray &payload, bool track)
 {
     // With the port closed nothing is written, tracked or counted: the next
-    // frame after opening carries the number this one would have had.
-    if (!mPortOpen)
+    // frame after opening carries the number this one would have had. A lost
+    // port counts as closed from the moment it is let go, though the window
+    // shows it open until the operator has read the loss box.
+    if (!mPortOpen || !mSerialPort.isOpen())
         return;
     const QByteArray frame = olv::frame::build(mSeq, payload, mChecksum16);
     mSerialPort.write(frame);
@@ -30,7 +32,7 @@ void Dialog::sendFrame(const QByteArray &payload, bool track)
 
 void Dialog::sendHostAck(quint16 seq)
 {
-    if (mPortOpen)
+    if (mPortOpen && mSerialPort.isOpen())
         mSerialPort.write(olv::frame::hostAck(seq, mChecksum16));
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/port_test_main.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 using namespace olv;
 
@@ -36,6 +37,8 @@ void TestPortLoss::oneLossOneBox()
     QFETCH(Loss, loss);
     QFETCH(bool, listedAfter);
 
+    // Whatever asks to send while the box is open finds the port let go.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
     ConsoleFixture console;
     const QString error = console.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -45,7 +48,10 @@ void TestPortLoss::oneLossOneBox()
     // The operator takes a second to read the box: five period ticks.
     BoxAnswerer answerer(1000);
     qsizetype writtenWhenShown = -1;
-    answerer.onShown = [&](const BoxAnswerer::Box &) { writtenWhenShown = console.sensor.received().size(); };
+    answerer.onShown = [&](const BoxAnswerer::Box &) {
+        writtenWhenShown = console.sensor.received().size();
+        console.click("BtnMaxminGet"); // a tracked command, as a nested dialog's slot may send
+    };
     const QString port = console.sensor.portPath();
     switch (loss) {
     case Loss::PulledOut:
