@@ -42,12 +42,15 @@ void Dialog::resizeEvent(QResizeEvent *event)
                             scaled(built.height(), sy));
 
         const float d = s - mLastFontScale;
-        if (mResizeCount == FontCheckEvery) {
+        // A font has at least one point: a step below it would be refused
+        // and leave the widget with its parent's, larger, size.
+        const int points = widget->font().pointSize();
+        if (mResizeCount == FontCheckEvery && points > 0) {
             if (double(d) > FontStepScale) {
-                font.setPointSize(widget->font().pointSize() + 1);
+                font.setPointSize(points + 1);
                 widget->setFont(font);
-            } else if (double(d) < -FontStepScale) {
-                font.setPointSize(widget->font().pointSize() - 1);
+            } else if (double(d) < -FontStepScale && points > 1) {
+                font.setPointSize(points - 1);
                 widget->setFont(font);
             }
         }

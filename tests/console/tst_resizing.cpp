@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <QRegularExpression>
 #include <QResizeEvent>
 
 // The window's contents follow its size: the top container's geometry is
@@ -15,6 +16,7 @@ private slots:
     void geometryFollowsTheWindow();
     void fontStepsEveryThirtiethEvent();
     void fontFollowsTheSmallerFactorAndTheLastCheck();
+    void fontStopsAtOnePoint();
 };
 
 static QWidget *container(const Dialog &window)
@@ -126,6 +128,19 @@ void TestResizing::fontFollowsTheSmallerFactorAndTheLastCheck()
     // Smaller by more than 0.02 since the last check: one point down.
     r.resize({1013, 761}, 30);
     QCOMPARE(r.font().pointSize(), 8);
+}
+
+// Shrinking step after step ends at one point, where the font stays.
+void TestResizing::fontStopsAtOnePoint()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QFont::setPointSize")));
+    Resizer r;
+    int width = 1013;
+    for (int step = 0; step < 10; ++step) {
+        width -= 30;
+        r.resize({width, 761 * width / 1013}, 30);
+    }
+    QCOMPARE(r.font().pointSize(), 1);
 }
 
 QTEST_MAIN(TestResizing)
