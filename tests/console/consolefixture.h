@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/dialog.h"
+#include "tests/console/findwidget.h"
 #include "link/catalogue.h"
 #include "tests/support/simulated_sensor.h"
 
@@ -56,17 +57,11 @@ struct ConsoleFixture
     }
 
     template<typename T = QWidget>
-    T *find(const char *name) const
-    {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("the main window has no %s", name);
-        return widget;
-    }
+    T *find(const char *name) const { return ::find<T>(*window, name); }
 
     void click(const char *button) const { find<QAbstractButton>(button)->click(); }
 
-    QString text(const char *widget) const { return find<QWidget>(widget)->property("text").toString(); }
+    QString text(const char *widget) const { return ::text(*window, widget); }
 
     // Picks the sensor's port and the baud rate, and presses the open button.
     // True when the window then shows the port open.

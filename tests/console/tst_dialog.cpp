@@ -1,6 +1,7 @@
 #include "console/debugswitch.h"
 #include "console/dialog.h"
 #include "tests/console/commandbuttons.h"
+#include "tests/console/findwidget.h"
 #include "tests/console/lcdpicture.h"
 #include "waveform/plot.h"
 
@@ -35,14 +36,6 @@ private slots:
     void debugSwitch();
 };
 
-template<typename T = QWidget>
-static T *find(const Dialog &window, const char *name)
-{
-    T *widget = window.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("the main window has no %s", name);
-    return widget;
-}
 
 static QList<Plot *> waveformWindows()
 {

@@ -1,4 +1,5 @@
 #include "console/dialog.h"
+#include "tests/console/findwidget.h"
 #include "waveform/plot.h"
 
 #include <QtTest>
@@ -25,20 +26,6 @@ private slots:
 private:
     QTemporaryDir mSettingsDir;
 };
-
-template<typename T = QWidget>
-static T *find(const Dialog &window, const char *name)
-{
-    T *widget = window.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("the main window has no %s", name);
-    return widget;
-}
-
-static QString text(const Dialog &window, const char *name)
-{
-    return find(window, name)->property("text").toString();
-}
 
 static void clickLanguage(const Dialog &window, int times = 1)
 {
