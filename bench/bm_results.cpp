@@ -200,24 +200,20 @@ void BM_LogHeap(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_TEMPLATE(BM_ValueReply, true)
-    ->Name("BM_ValueReply/line")
-    ->ArgName("trend")
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(TimedReplies)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_ValueReply, false)
-    ->Name("BM_ValueReply/receive")
-    ->ArgName("trend")
-    ->Arg(1'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(TimedReplies)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+// Both ways of handing the window its replies, at the same trend lengths.
+static void valueReplySizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("trend")
+        ->Arg(1'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Iterations(TimedReplies)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_TEMPLATE(BM_ValueReply, true)->Name("BM_ValueReply/line")->Apply(valueReplySizes);
+BENCHMARK_TEMPLATE(BM_ValueReply, false)->Name("BM_ValueReply/receive")->Apply(valueReplySizes);
 BENCHMARK(BM_LogHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
