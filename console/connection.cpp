@@ -72,10 +72,16 @@ void Dialog::on_ButOpen_clicked()
         requestSwInfo();
         setAxisCalibMode(false);
 
-        mPeriodTimer->start(PeriodMs);
+        mPeriodTimer->setInterval(PeriodMs);
         mRefreshInterval = mBaudText.toInt() > FastBaudAbove ? FastRefreshMs : SlowRefreshMs;
         mRefreshTimer->setInterval(mRefreshInterval);
-        mRefreshTimer->start(mRefreshInterval);
+        // A baud change reopens the port from under its wait, in which a
+        // raw-data request may have shown the waveform window: then BACK
+        // starts the polling.
+        if (!waveformHoldsTheLine()) {
+            mPeriodTimer->start();
+            mRefreshTimer->start();
+        }
         setCommandButtonsEnabled(true);
     } else {
         if (mSerialPort.isOpen()) // a lost port has been released already

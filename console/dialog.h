@@ -138,6 +138,9 @@ private:
     void setUpTrendPlot();
     void onPlotGetRawData();
     void onPlotBack();
+    // From a raw-data request that shows the waveform window until BACK,
+    // the line is the waveform window's: the main window does not poll.
+    bool waveformHoldsTheLine() const { return !mShowPlotOnRequest; }
 
     // The link (connection.cpp, receive.cpp).
     bool openSerialPort();

@@ -44,8 +44,12 @@ void Dialog::on_pushButton_raw_data_clicked()
         mPlot->resumePolling();
         mPlot->show();
         hide();
-        mRefreshTimer->stop();
     }
+    // Whether this request is written, waits, or finds one outstanding or
+    // waiting: replies to the main window's polling would land in the
+    // raw-frame reader. BACK starts both timers again.
+    mRefreshTimer->stop();
+    mPeriodTimer->stop();
     // Once, so that one press of BACK runs onPlotBack once.
     connect(mPlot, &Plot::Plot_BACK_signals, this, &Dialog::onPlotBack, Qt::UniqueConnection);
 
@@ -56,15 +60,13 @@ void Dialog::on_pushButton_raw_data_clicked()
         qDebug() << "======get resource data not write data m_getRawdata_flag :" << m_getRawdata_flag << " =========";
         return;
     }
-    mRefreshTimer->stop();
-    mPeriodTimer->stop();
     {
         const QScopedValueRollback waiting(mRawRequestWaiting, true);
         delayMs(RawRequestWaitMs);
     }
     // The port may have been closed meanwhile, or the operator gone back to
     // the main window, whose replies must not go to the raw-frame reader.
-    if (!mPortOpen || !mSerialPort.isOpen() || mShowPlotOnRequest)
+    if (!mPortOpen || !mSerialPort.isOpen() || !waveformHoldsTheLine())
         return;
     m_getRawdata_flag = true;
     mRawReader.armHeadSearch();

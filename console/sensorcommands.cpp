@@ -119,5 +119,8 @@ void Dialog::on_pushButtonUpdate_clicked()
     mCmdSending = true;
     mSerialPort.write(olv::FwUpdateReq);
     mCmdSending = false;
-    mRefreshTimer->start(mRefreshInterval);
+    // A raw-data request during the wait has handed the line to the
+    // waveform window: BACK starts the polling.
+    if (!waveformHoldsTheLine())
+        mRefreshTimer->start(mRefreshInterval);
 }

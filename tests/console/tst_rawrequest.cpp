@@ -5,6 +5,9 @@
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
+#include <QComboBox>
+#include <QTabWidget>
+
 using namespace olv;
 
 static const QString outstandingLine =
@@ -26,6 +29,8 @@ private slots:
     void requestsWhileAFrameIsOutstanding();
     void requestDuringTheWait_data();
     void requestDuringTheWait();
+    void noFrameGoesOutInRawMode_data();
+    void noFrameGoesOutInRawMode();
 
 private:
     std::unique_ptr<RawConsole> mConsole;
@@ -143,6 +148,90 @@ void TestRawRequest::requestDuringTheWait()
         QTRY_VERIFY(mConsole->valueRequestsSince(before) >= 5);
         QVERIFY(mConsole->showsMaxminReply());
     }
+}
+
+// While the waveform window holds the line, the main window's timers stay
+// stopped, however the raw request came to be written: no value request,
+// no re-sent command and no repeated parameter request may go out, for
+// their replies would land in the raw-frame reader. The parameter request
+// goes unanswered, so that a running period timer shows on the line; from
+// the raw request on the sensor answers nothing at all.
+void TestRawRequest::noFrameGoesOutInRawMode_data()
+{
+    QTest::addColumn<QString>("during");
+    QTest::newRow("原始数据 again after BACK, within the first request's wait") << "BACK";
+    QTest::newRow("原始数据 within a baud change's wait: its reopen") << "baud change";
+    QTest::newRow("原始数据 within the firmware entry's wait") << "firmware entry";
+}
+
+void TestRawRequest::noFrameGoesOutInRawMode()
+{
+    QFETCH(QString, during);
+
+    test::SimulatedSensor &sensor = mConsole->sensor;
+    sensor.ignoreRequests(1'000'000, ParaReq);
+    QVERIFY(mConsole->openAndSettle());
+    // The frames the sensor had received when it last received a bare
+    // sequence (the raw request, the firmware loader's command).
+    qsizetype atBare = -1;
+    connect(&sensor, &test::SimulatedSensor::bareSequenceReceived, this, [&] {
+        atBare = sensor.received().size();
+        sensor.ignoreRequests(1'000'000);
+    });
+
+    // The line is watched from the last frame that the interrupted action
+    // writes itself.
+    qsizetype from = -1;
+    if (during == "BACK") {
+        QTimer::singleShot(100, this, [&] { mConsole->clickPlot("pushButton_back"); });
+        QTimer::singleShot(200, this, [&] { mConsole->requestRawData(); });
+        mConsole->requestRawData();
+        QTRY_VERIFY(atBare >= 0);
+        from = atBare;
+    } else if (during == "baud change") {
+        mConsole->find<QTabWidget>("tabWidget")->setCurrentIndex(Dialog::PageBaudSet);
+        auto *rates = mConsole->find<QComboBox>("comboBoxBaudSet");
+        rates->setCurrentIndex(rates->findText(QStringLiteral("19200")));
+        const qsizetype before = sensor.received().size();
+        QTimer::singleShot(100, this, [&] { mConsole->requestRawData(); });
+        mConsole->click("pushButtonBaudSetOK");
+        QCOMPARE(mBoxes->boxes().size(), 1);
+        QCOMPARE(mBoxes->boxes().first().title, QStringLiteral("提示"));
+        // The reopen asks for the parameters, the software information and
+        // the end of the axis calibration, in this order.
+        QTRY_VERIFY(!mConsole->receivedSince(before, AxisCalibMode).isEmpty());
+        for (from = before; sensor.received().at(from).code != AxisCalibMode;)
+            ++from;
+        ++from;
+    } else {
+        mBoxes->type(QStringLiteral("固件升级密码输入框"), QStringLiteral("zob7342"));
+        mBoxes->onAnswered = [&](const BoxAnswerer::Box &) {
+            QTimer::singleShot(100, this, [&] { mConsole->requestRawData(); });
+        };
+        QMetaObject::invokeMethod(mConsole->window.get(), "on_pushButtonUpdate_clicked");
+        QCOMPARE(mBoxes->boxes().size(), 1);
+        QTRY_COMPARE(sensor.bareSequences().size(), 2);
+        QCOMPARE(spaced(sensor.bareSequences().last()), spaced(FwUpdateReq));
+        from = atBare;
+    }
+    mBoxes = std::make_unique<BoxAnswerer>();
+    QCOMPARE(sensor.rawRequests(), 1);
+    QVERIFY(mConsole->plot()->isVisible());
+    QVERIFY(!mConsole->window->isVisible());
+
+    QTest::qWait(900);
+    QStringList written;
+    for (const test::LineFrame &f : sensor.received().sliced(from))
+        written << QStringLiteral("%1 seq %2").arg(f.code, 2, 16, QLatin1Char('0')).arg(f.seq);
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QStringLiteral(", "))));
+    QCOMPARE(sensor.rawRequests(), 1);
+
+    // BACK starts both timers again: values are polled, and the unanswered
+    // parameter request is asked again.
+    mConsole->clickPlot("pushButton_back");
+    QVERIFY(mConsole->window->isVisible());
+    QTRY_VERIFY(mConsole->valueRequestsSince(from) >= 5);
+    QTRY_VERIFY(!mConsole->receivedSince(from, ParaReq).isEmpty());
 }
 
 OLV_PORT_TEST_MAIN(TestRawRequest)
