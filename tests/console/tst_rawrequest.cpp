@@ -200,9 +200,10 @@ void TestRawRequest::noFrameGoesOutInRawMode()
         // The reopen asks for the parameters, the software information and
         // the end of the axis calibration, in this order.
         QTRY_VERIFY(!mConsole->receivedSince(before, AxisCalibMode).isEmpty());
-        for (from = before; sensor.received().at(from).code != AxisCalibMode;)
-            ++from;
-        ++from;
+        const QList<test::LineFrame> &received = sensor.received();
+        const auto axisFrame = std::find_if(received.cbegin() + before, received.cend(),
+                                            [](const test::LineFrame &f) { return f.code == AxisCalibMode; });
+        from = axisFrame - received.cbegin() + 1;
     } else {
         mBoxes->type(QStringLiteral("固件升级密码输入框"), QStringLiteral("zob7342"));
         mBoxes->onAnswered = [&](const BoxAnswerer::Box &) {
