@@ -242,6 +242,20 @@ QList<LineFrame> SimulatedSensor::sent(quint8 code) const
     return withCode(mSent, code);
 }
 
+bool SimulatedSensor::hasAcknowledged(quint16 seq) const
+{
+    return std::any_of(mSent.cbegin(), mSent.cend(), [seq](const LineFrame &f) { return f.code == AckRsp && f.seq == seq; });
+}
+
+qsizetype SimulatedSensor::lineIndex()
+{
+    // A read of the master takes in what the pty has still to pass on, which
+    // waiting for the notifier would leave to the kernel's own time.
+    if (isOpen() && mReadable && mReadable->isEnabled())
+        readLine();
+    return mReceived.size();
+}
+
 void SimulatedSensor::clearLog()
 {
     mReceived.clear();

@@ -106,6 +106,7 @@ public:
     void setRecord(const SensorPara &record) { mRecord = record; }
     void setValue(float mm, quint8 kind = 1);
     void setSwInfo(const QByteArray &text) { mSwInfo = text; }
+    QByteArray swInfo() const { return mSwInfo; }
     void setMaxmin(float max, float min);
 
     // A frame of the sensor's own, unasked (AxisRsp, SpotRsp...), with its
@@ -152,9 +153,17 @@ public:
 
     // What went over the line, oldest first.
     const QList<LineFrame> &received() const { return mReceived; }
+    // The number of frames received, once the sensor has read what the other
+    // side has written and the line still carries: an index into received()
+    // that no frame written before it can pass. (A QSerialPort writes what it
+    // is given when its event loop next turns; until then it is not on the
+    // line.)
+    qsizetype lineIndex();
     QList<LineFrame> received(quint8 code) const;
     const QList<LineFrame> &sent() const { return mSent; }
     QList<LineFrame> sent(quint8 code) const;
+    // Whether the sensor has sent an AckRsp for the frame with this seq.
+    bool hasAcknowledged(quint16 seq) const;
     // Bare sequences received (RawDataReq, FwUpdateReq).
     const QList<QByteArray> &bareSequences() const { return mBare; }
     void clearLog();

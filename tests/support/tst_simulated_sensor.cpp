@@ -58,6 +58,7 @@ private slots:
     void findsFramesInTheByteStream_data();
     void findsFramesInTheByteStream();
     void logsBothDirections();
+    void lineIndexTakesInWhatIsOnTheWay();
     void settingsChangeTheNextParaRsp_data();
     void settingsChangeTheNextParaRsp();
     void resentFramesAreAcknowledgedAgain();
@@ -223,6 +224,23 @@ void TestSimulatedSensor::logsBothDirections()
     QVERIFY(!out[1].checksum16);
     QCOMPARE(spaced(out[1].arguments()), spaced(hex("05 00 00 00 00 00 00 BF")));
     QTRY_COMPARE(spaced(mHost->bytes()), spaced(out[0].bytes + out[1].bytes));
+}
+
+// Frames written to the port are in the log at once, without waiting for
+// the event loop to report them; the sensor answers them then.
+void TestSimulatedSensor::lineIndexTakesInWhatIsOnTheWay()
+{
+    mHost->port.write(frame16(0x0007, hex("13")));
+    mHost->port.write(frame16(0x0008, hex("0D")));
+    QVERIFY(mHost->port.flush());
+    QCOMPARE(mSensor->received().size(), 0);
+    QCOMPARE(mSensor->lineIndex(), 2);
+    QCOMPARE(mSensor->received(FactoryReset).first().seq, 0x0007);
+    QCOMPARE(mSensor->sent().size(), 2);
+
+    // A line that is gone has nothing more to give.
+    mSensor->vanish();
+    QCOMPARE(mSensor->lineIndex(), 2);
 }
 
 void TestSimulatedSensor::settingsChangeTheNextParaRsp_data()
