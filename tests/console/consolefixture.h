@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -76,11 +77,27 @@ struct ConsoleFixture
         return text("ButOpen") == QCoreApplication::translate("Dialog", "断开");
     }
 
-    // Opens, and waits until the sensor's answers to the opening requests
-    // are in: the parameters, then the software information.
+    // Opens, and waits until the opening is over: the console acknowledges
+    // the software information, the last of the answers to its opening
+    // requests, once it shows it. What the console wrote before (a parameter
+    // request asked again while the answer was still on its way, among them)
+    // is on the line ahead of that acknowledgement, so in the sensor's log.
     bool openAndSettle(const QString &baud = QStringLiteral("115200"))
     {
-        return open(baud) && QTest::qWaitFor([this] { return text("labelVersion").contains(u'/'); });
+        const qsizetype sentBefore = sensor.sent().size();
+        if (!open(baud))
+            return false;
+        int swInfoSeq = -1;
+        const bool answered = QTest::qWaitFor([&] {
+            for (const olv::test::LineFrame &f : sensor.sent().sliced(sentBefore)) {
+                if (f.code == olv::SwInfoRsp) {
+                    swInfoSeq = f.seq;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return answered && acknowledged(quint16(swInfoSeq)) && text("labelVersion").contains(u'/');
     }
 
     // The sensor sends this parameter record; true once the console has
@@ -94,42 +111,125 @@ struct ConsoleFixture
     // True once the console has acknowledged the sensor's frame with this seq.
     bool acknowledged(quint16 seq) const
     {
-        return QTest::qWaitFor([&] {
-            const QList<olv::test::LineFrame> acks = sensor.received(olv::HostAck);
-            return std::any_of(acks.cbegin(), acks.cend(), [seq](const auto &ack) { return ack.seq == seq; });
+        return QTest::qWaitFor([&] { return acknowledgedAt(seq) >= 0; });
+    }
+
+    // The index in the sensor's log just after the console's acknowledgement
+    // of the sensor's frame with this seq, or -1. The console acknowledges a
+    // frame once it has taken it in, and the line keeps order: what it wrote
+    // before is ahead of the index.
+    qsizetype acknowledgedAt(quint16 seq) const
+    {
+        const QList<olv::test::LineFrame> &log = sensor.received();
+        const auto ack = std::find_if(log.cbegin(), log.cend(), [seq](const olv::test::LineFrame &f) {
+            return f.code == olv::HostAck && f.seq == seq;
         });
+        return ack == log.cend() ? -1 : ack - log.cbegin() + 1;
+    }
+
+    // Sends the console a frame that it acknowledges, the software
+    // information it shows already, and returns acknowledgedAt of it once
+    // the acknowledgement is in: the console has then taken in everything the
+    // sensor sent before, and whatever it wrote until then (a re-send that an
+    // acknowledgement came too late to stop, among them) is ahead of the
+    // index. -1 when no acknowledgement comes.
+    qsizetype caughtUp()
+    {
+        sensor.send(olv::SwInfoRsp, sensor.swInfo() + '\0', true);
+        const quint16 seq = sensor.sent().last().seq;
+        return acknowledged(seq) ? acknowledgedAt(seq) : -1;
+    }
+
+    // Waits until the sensor has acknowledged the latest tracked command with
+    // this code, and then for caughtUp(): from the index it returns the
+    // console must not write that command again. -1 when either never comes.
+    qsizetype acknowledgedCommand(quint8 code)
+    {
+        const bool acknowledgedBySensor = QTest::qWaitFor([&] {
+            const QList<olv::test::LineFrame> copies = sensor.received(code);
+            return !copies.isEmpty() && sensor.hasAcknowledged(copies.last().seq);
+        });
+        return acknowledgedBySensor ? caughtUp() : -1;
+    }
+
+    // Every frame with this code from the sensor's index-th frame on,
+    // re-sends included.
+    QList<olv::test::LineFrame> everyFrameSince(qsizetype index, quint8 code) const
+    {
+        const QList<olv::test::LineFrame> &log = sensor.received();
+        QList<olv::test::LineFrame> frames;
+        std::copy_if(log.cbegin() + qBound(qsizetype(0), index, log.size()), log.cend(), std::back_inserter(frames),
+                     [code](const olv::test::LineFrame &f) { return f.code == code; });
+        return frames;
+    }
+
+    // The frames the console wrote from the sensor's index-th frame on, each
+    // once. The console writes a tracked command again, unchanged, on every
+    // period tick until the sensor's acknowledgement reaches it, and on a busy
+    // machine that can be after the index: a frame that repeats one already
+    // on the line, before the index or after it, is such a re-send and not
+    // counted. Every frame written anew carries a new seq, and counts.
+    QList<olv::test::LineFrame> framesSince(qsizetype index) const
+    {
+        const QList<olv::test::LineFrame> &log = sensor.received();
+        index = qBound(qsizetype(0), index, log.size());
+        QSet<QByteArray> onTheLine;
+        for (const olv::test::LineFrame &f : log.first(index))
+            onTheLine.insert(f.bytes);
+        QList<olv::test::LineFrame> frames;
+        for (const olv::test::LineFrame &f : log.sliced(index)) {
+            const qsizetype known = onTheLine.size();
+            onTheLine.insert(f.bytes);
+            if (onTheLine.size() > known)
+                frames.append(f);
+        }
+        return frames;
     }
 
     // The commands the console has written since the sensor's index-th
-    // frame, each as its payload (code and arguments) and once however often
-    // it was re-sent; the value polling and the acknowledgements of the
-    // sensor's frames are left out. Complete, for the
-    // console writes a peak/valley reset after them and the line keeps order.
+    // frame (framesSince), each as its payload (code and arguments); the
+    // value polling and the acknowledgements of the sensor's frames are left
+    // out. Complete, for the console writes a peak/valley reset after them
+    // and the line keeps order.
     QList<QByteArray> commandsSince(qsizetype index)
     {
+        // A late re-send of an earlier marker is no sign of this one.
         constexpr quint8 marker = olv::MaxminReset;
-        const qsizetype markers = sensor.received(marker).size();
+        const qsizetype beforeMarker = sensor.lineIndex();
         click("BtnMaxminReset");
-        if (!QTest::qWaitFor([&] { return sensor.received(marker).size() > markers; }))
+        if (!QTest::qWaitFor([&] { return !receivedSince(beforeMarker, marker).isEmpty(); }))
             qFatal("the console wrote nothing after its commands");
         QList<QByteArray> commands;
-        QList<quint16> seqs;
-        for (const olv::test::LineFrame &f : sensor.received().sliced(qMin(index, sensor.received().size()))) {
-            if (f.code == olv::ValueReq || f.code == olv::HostAck || f.code == marker || seqs.contains(f.seq))
-                continue;
-            seqs.append(f.seq);
-            commands.append(char(f.code) + f.arguments());
+        for (const olv::test::LineFrame &f : framesSince(index)) {
+            if (f.code != olv::ValueReq && f.code != olv::HostAck && f.code != marker)
+                commands.append(char(f.code) + f.arguments());
         }
         return commands;
     }
 
-    // Frames the sensor received with this code from the index-th frame on.
+    // The openings of the port from the sensor's index-th frame on, each as
+    // its parameter request. An opening writes ParaReq, SwInfoReq and
+    // AxisCalibMode in one go, with consecutive seqs; a parameter request
+    // asked again on a period tick, while the answer was still on its way,
+    // comes alone.
+    QList<olv::test::LineFrame> openingsSince(qsizetype index) const
+    {
+        const QList<olv::test::LineFrame> &log = sensor.received();
+        QList<olv::test::LineFrame> openings;
+        for (qsizetype i = qMax(index, qsizetype(0)); i + 1 < log.size(); ++i) {
+            if (log[i].code == olv::ParaReq && log[i + 1].code == olv::SwInfoReq
+                && log[i + 1].seq == quint16(log[i].seq + 1))
+                openings.append(log[i]);
+        }
+        return openings;
+    }
+
+    // The frames with this code from the sensor's index-th frame on
+    // (framesSince: each once, without re-sends of earlier frames).
     QList<olv::test::LineFrame> receivedSince(qsizetype index, quint8 code) const
     {
-        QList<olv::test::LineFrame> frames;
-        for (const olv::test::LineFrame &f : sensor.received().sliced(qMin(index, sensor.received().size())))
-            if (f.code == code)
-                frames.append(f);
+        QList<olv::test::LineFrame> frames = framesSince(index);
+        frames.removeIf([code](const olv::test::LineFrame &f) { return f.code != code; });
         return frames;
     }
 };

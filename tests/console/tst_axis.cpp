@@ -62,7 +62,7 @@ void TestAxis::enteringClearsThePageAndStartsCalibration()
     QVERIFY(report("03", Centred));
     QVERIFY(registerButtonShown());
 
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click("Btn_init");
 
     QCOMPARE(page(), int(Dialog::PageInfo));
@@ -109,16 +109,21 @@ void TestAxis::registering_data()
     QTest::addColumn<QByteArray>("reportUnderTheQuestion"); // sent while the question is open, if any
     QTest::addColumn<QByteArrayList>("commands");
     QTest::addColumn<int>("page");
+    // The acknowledgement of the enter frame is lost: the console re-sends
+    // it while the register button is pressed, and that is no new command.
+    QTest::addColumn<bool>("enterAckLost");
 
     const QByteArrayList registered{hex("10"), hex("0F 00")}; // and one leave frame, by the page change
     QTest::newRow("centred: registered without a question")
-        << hex("03") << int(QMessageBox::NoButton) << QByteArray() << registered << int(Dialog::PageMain);
+        << hex("03") << int(QMessageBox::NoButton) << QByteArray() << registered << int(Dialog::PageMain) << false;
     QTest::newRow("not centred, Yes") << hex("01") << int(QMessageBox::Yes) << QByteArray() << registered
-                                      << int(Dialog::PageMain);
+                                      << int(Dialog::PageMain) << false;
+    QTest::newRow("not centred, Yes, the enter frame re-sent meanwhile")
+        << hex("01") << int(QMessageBox::Yes) << QByteArray() << registered << int(Dialog::PageMain) << true;
     QTest::newRow("not centred, No: the page stays")
-        << hex("01") << int(QMessageBox::No) << QByteArray() << QByteArrayList() << int(Dialog::PageInfo);
+        << hex("01") << int(QMessageBox::No) << QByteArray() << QByteArrayList() << int(Dialog::PageInfo) << false;
     QTest::newRow("centred while the question is open, No: the answer decides")
-        << hex("01") << int(QMessageBox::No) << hex("03") << QByteArrayList() << int(Dialog::PageInfo);
+        << hex("01") << int(QMessageBox::No) << hex("03") << QByteArrayList() << int(Dialog::PageInfo) << false;
 }
 
 void TestAxis::registering()
@@ -128,9 +133,12 @@ void TestAxis::registering()
     QFETCH(QByteArray, reportUnderTheQuestion);
     QFETCH(QByteArrayList, commands);
     QFETCH(int, page);
+    QFETCH(bool, enterAckLost);
 
     QVERIFY(mConsole->openAndSettle());
-    qsizetype before = mConsole->sensor.received().size();
+    qsizetype before = mConsole->sensor.lineIndex();
+    if (enterAckLost)
+        mConsole->sensor.dropAcknowledgements(1, AxisCalibMode);
     mConsole->click("Btn_init");
     QCOMPARE(mConsole->commandsSince(before), QByteArrayList{hex("0F 01")});
     mConsole->sensor.send(AxisRsp, axisCode, true);
@@ -144,7 +152,7 @@ void TestAxis::registering()
             mConsole->sensor.send(AxisRsp, reportUnderTheQuestion, true);
             QVERIFY(QTest::qWaitFor([&] { return mConsole->text("InfoValue") == Centred; }));
         };
-    before = mConsole->sensor.received().size();
+    before = mConsole->sensor.lineIndex();
     mConsole->click("InfoBtn");
 
     if (answer == QMessageBox::NoButton) {
@@ -191,7 +199,7 @@ void TestAxis::leaving()
     QFETCH(int, page);
 
     QVERIFY(mConsole->openAndSettle());
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     for (const QString &button : clicks)
         mConsole->click(qPrintable(button));
 

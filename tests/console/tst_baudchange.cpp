@@ -60,7 +60,7 @@ void TestBaudChange::theRateInUseChangesNothing()
     chooseRate("115200");
     confirm()->click();
 
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     QTest::qWait(400);
     QVERIFY(mConsole->sensor.received(BaudSet).isEmpty());
     QVERIFY(answerer.boxes().isEmpty());
@@ -90,7 +90,7 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
         axisAtBox = mConsole->text("InfoValue");
     };
     QTimer::singleShot(50, &sensor, [&sensor] { sensor.send(AxisRsp, hex("01"), true); });
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     clock.start();
     cpuAtClick = threadCpuMs();
     confirm()->click();
@@ -113,8 +113,8 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
     QCOMPARE(sensor.lineBaudRate(), 19200);
     QCOMPARE(mConsole->find<QComboBox>("CbBaudrate")->currentText(), QStringLiteral("19200"));
     QCOMPARE(mConsole->find<QTabWidget>("tabWidget")->currentIndex(), int(Dialog::PageMain));
-    QTRY_COMPARE(mConsole->receivedSince(before, ParaReq).size(), 1);
-    QVERIFY(mConsole->receivedSince(before, ParaReq).first().atMs > baudSet.first().atMs);
+    QTRY_COMPARE(mConsole->openingsSince(before).size(), 1);
+    QVERIFY(mConsole->openingsSince(before).first().atMs > baudSet.first().atMs);
 }
 
 void TestBaudChange::aSecondClickDuringTheWaitIsIgnored()
@@ -123,19 +123,15 @@ void TestBaudChange::aSecondClickDuringTheWaitIsIgnored()
     test::SimulatedSensor &sensor = mConsole->sensor;
     QVERIFY(mConsole->openAndSettle("115200"));
     chooseRate("460800");
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     QTimer::singleShot(50, confirm(), &QPushButton::click);
     confirm()->click();
 
     QTest::qWait(400);
-    QList<quint16> baudSetSeqs;
-    for (const LineFrame &f : mConsole->receivedSince(before, BaudSet))
-        if (!baudSetSeqs.contains(f.seq))
-            baudSetSeqs << f.seq;
-    QCOMPARE(baudSetSeqs.size(), 1);
+    QCOMPARE(mConsole->receivedSince(before, BaudSet).size(), 1);
     QCOMPARE(answerer.boxes().size(), 1);
-    // One close and one open: one new parameter request.
-    QCOMPARE(mConsole->receivedSince(before, ParaReq).size(), 1);
+    // One close and one open.
+    QCOMPARE(mConsole->openingsSince(before).size(), 1);
     QCOMPARE(mConsole->text("ButOpen"), QStringLiteral("断开"));
     QCOMPARE(sensor.lineBaudRate(), 460800);
 }
@@ -151,7 +147,7 @@ void TestBaudChange::withThePortClosedTheTogglesOpenAndCloseIt()
 
     qsizetype writtenAtBox = -1;
     BoxAnswerer answerer;
-    answerer.onShown = [&](const BoxAnswerer::Box &) { writtenAtBox = sensor.received().size(); };
+    answerer.onShown = [&](const BoxAnswerer::Box &) { writtenAtBox = sensor.lineIndex(); };
     confirm()->click();
 
     QCOMPARE(answerer.boxes().size(), 1);

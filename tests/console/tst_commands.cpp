@@ -125,7 +125,7 @@ void TestCommands::confirmSendsItsPayload()
     QVERIFY(start(record));
     mConsole->click(qPrintable(openButton));
     setEditors(mConsole->window.get(), edits);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click(qPrintable(confirmButton));
 
     QCOMPARE(page(), int(Dialog::PageMain));
@@ -179,7 +179,7 @@ void TestCommands::choiceASelectorDoesNotHoldIsNeverSent()
     // if the page's values were taken.
     mConsole->find<QDoubleSpinBox>("spinBoxESPSkipSize")->setValue(7.0);
     const QString shown = mConsole->text(qPrintable(overviewLine));
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("not sent")));
     mConsole->click(qPrintable(confirmButton));
 

@@ -108,22 +108,41 @@ void TestConnection::openingAsksForParametersSoftwareAndLeavesCalibration()
     sensor.acknowledgeOnlyResends(2);
     QVERIFY(mConsole->open());
 
-    QTRY_COMPARE(sensor.received(AxisCalibMode).size(), 2);
+    QTRY_VERIFY(sensor.received().size() >= 3);
+    const QList<LineFrame> opening = sensor.received().first(3);
+    QCOMPARE(opening.at(0).code, quint8(ParaReq));
+    QCOMPARE(opening.at(1).code, quint8(SwInfoReq));
+    QCOMPARE(opening.at(2).code, quint8(AxisCalibMode));
+    QCOMPARE(spaced(opening.at(2).arguments()), spaced(hex("00")));
+    QCOMPARE(opening.at(1).seq, quint16(opening.at(0).seq + 1));
+    QCOMPARE(opening.at(2).seq, quint16(opening.at(0).seq + 2));
+
+    // Each tracked command is acknowledged on its second copy. Until an
+    // acknowledgement reaches the console (late, on a busy machine) it may
+    // re-send once more; once the console has everything, only the value
+    // polling goes on.
+    QTRY_VERIFY(sensor.hasAcknowledged(opening.at(1).seq) && sensor.hasAcknowledged(opening.at(2).seq));
+    const qsizetype caughtUp = mConsole->caughtUp();
+    QVERIFY(caughtUp >= 0);
     QTest::qWait(500);
     const QList<LineFrame> &frames = sensor.received();
-    QCOMPARE(frames.at(0).code, quint8(ParaReq));
-    QCOMPARE(frames.at(1).code, quint8(SwInfoReq));
-    QCOMPARE(frames.at(2).code, quint8(AxisCalibMode));
-    QCOMPARE(spaced(frames.at(2).arguments()), spaced(hex("00")));
-    QCOMPARE(frames.at(1).seq, quint16(frames.at(0).seq + 1));
-    QCOMPARE(frames.at(2).seq, quint16(frames.at(0).seq + 2));
     for (const LineFrame &f : frames)
         QVERIFY(f.checksum16);
+    for (const LineFrame &f : frames.sliced(caughtUp))
+        QVERIFY2(f.code == ValueReq || f.code == HostAck, qPrintable(QString::number(f.code, 16)));
+    QVERIFY(sensor.received(SwInfoReq).size() >= 2);
+    for (const LineFrame &f : sensor.received(SwInfoReq))
+        QCOMPARE(f.bytes, opening.at(1).bytes);
+    for (const LineFrame &f : sensor.received(AxisCalibMode))
+        QCOMPARE(f.bytes, opening.at(2).bytes);
 
-    QCOMPARE(sensor.received(ParaReq).size(), 1);
-    QCOMPARE(sensor.received(SwInfoReq).size(), 2);
-    QCOMPARE(sensor.received(SwInfoReq).at(1).bytes, frames.at(1).bytes);
-    QCOMPARE(sensor.received(AxisCalibMode).at(1).bytes, frames.at(2).bytes);
+    // The parameters are answered at once: the request is asked again only
+    // while the answer is still on its way, each time as a new frame, and
+    // never once the console has the answer.
+    const qsizetype parametersIn = mConsole->acknowledgedAt(sensor.sent(ParaRsp).first().seq);
+    QVERIFY(parametersIn >= 0);
+    QVERIFY(mConsole->receivedSince(parametersIn, ParaReq).isEmpty());
+    QCOMPARE(mConsole->receivedSince(0, ParaReq).size(), sensor.received(ParaReq).size());
 }
 
 void TestConnection::parametersAreAskedForUntilTheyArrive()
@@ -132,9 +151,10 @@ void TestConnection::parametersAreAskedForUntilTheyArrive()
     sensor.ignoreRequests(3, ParaReq);
     QVERIFY(mConsole->open());
 
-    QTRY_COMPARE(sensor.sent(ParaRsp).size(), 1);
-    const QList<LineFrame> asks = sensor.received(ParaReq);
-    QCOMPARE(asks.size(), 4);
+    QTRY_VERIFY(!sensor.sent(ParaRsp).isEmpty());
+    // Three asks unanswered, the fourth answered. A fifth may have left on a
+    // period tick before the answer reached the console.
+    const QList<LineFrame> asks = sensor.received(ParaReq).first(4);
     // Untracked: each ask is a new frame with a sequence number of its own,
     // one per period tick.
     for (qsizetype i = 1; i < asks.size(); ++i)
@@ -147,13 +167,10 @@ void TestConnection::parametersAreAskedForUntilTheyArrive()
     // The parameter record is acknowledged with its own sequence number, and
     // nobody asks again.
     const quint16 paraRspSeq = sensor.sent(ParaRsp).first().seq;
-    const auto acknowledged = [&sensor, paraRspSeq] {
-        const QList<LineFrame> acks = sensor.received(HostAck);
-        return std::any_of(acks.cbegin(), acks.cend(), [paraRspSeq](const LineFrame &f) { return f.seq == paraRspSeq; });
-    };
-    QTRY_VERIFY(acknowledged());
+    QVERIFY(mConsole->acknowledged(paraRspSeq));
+    const qsizetype parametersIn = mConsole->acknowledgedAt(paraRspSeq);
     QTest::qWait(500);
-    QCOMPARE(sensor.received(ParaReq).size(), 4);
+    QVERIFY(mConsole->receivedSince(parametersIn, ParaReq).isEmpty());
 }
 
 void TestConnection::softwareInformationJoinsTheVersion()
@@ -170,16 +187,16 @@ void TestConnection::toggleSwitchesTheConnectionPanel()
 
     // Refreshing the list leaves the connection alone.
     mConsole->click("BtnSPortRefresh");
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     QTRY_VERIFY(mConsole->receivedSince(before, ValueReq).size() > 3);
 
     mConsole->click("ButOpen");
     QCOMPARE(panelState(), panel("打开", true, false));
     // Both timers stopped: nothing more goes out.
     QTest::qWait(100);
-    const qsizetype afterClose = mConsole->sensor.received().size();
+    const qsizetype afterClose = mConsole->sensor.lineIndex();
     QTest::qWait(400);
-    QCOMPARE(mConsole->sensor.received().size(), afterClose);
+    QCOMPARE(mConsole->sensor.lineIndex(), afterClose);
 }
 
 void TestConnection::aFailedOpenShowsNothing()
@@ -205,12 +222,13 @@ void TestConnection::reopeningForgetsTheLastConnectionsFrames()
     mConsole->click("ButOpen");
 
     sensor.dropAcknowledgements(0);
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     QVERIFY(mConsole->open());
     QTest::qWait(600);
-    const QList<LineFrame> swInfo = mConsole->receivedSince(before, SwInfoReq);
-    QCOMPARE(swInfo.size(), 1);
-    QVERIFY(swInfo.first().seq != oldSeq);
+    // The new request, and no copy of the old one.
+    QCOMPARE(mConsole->receivedSince(before, SwInfoReq).size(), 1);
+    for (const LineFrame &f : sensor.received().sliced(before))
+        QVERIFY(f.code != SwInfoReq || f.seq != oldSeq);
 }
 
 void TestConnection::valuePollingFollowsTheBaudRate_data()
@@ -232,7 +250,7 @@ void TestConnection::valuePollingFollowsTheBaudRate()
     // The typical gap between two value requests, by the sensor's clock: a
     // stall of the machine lengthens a few gaps, not the median. The bounds
     // keep 8 ms and 50 ms well apart.
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     QTRY_VERIFY_WITH_TIMEOUT(mConsole->receivedSince(before, ValueReq).size() > 20, 10000);
     const QList<LineFrame> asks = mConsole->receivedSince(before, ValueReq);
     QList<qint64> gaps;
@@ -254,7 +272,7 @@ void TestConnection::checksumBoxSwitchesTheFrameMode()
 
     for (bool on : {false, true}) {
         checksum16->setChecked(on);
-        const qsizetype before = sensor.received().size();
+        const qsizetype before = sensor.lineIndex();
         QTRY_VERIFY(mConsole->receivedSince(before, ValueReq).size() >= 2);
         QCOMPARE(mConsole->receivedSince(before, ValueReq).last().checksum16, on);
         // The sensor answers in the same mode, and the console takes it.

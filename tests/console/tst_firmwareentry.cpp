@@ -68,7 +68,7 @@ void TestFirmwareEntry::refusedOrCancelled()
     BoxAnswerer answerer;
     if (!cancel)
         answerer.type(PasswordTitle, entry);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     invoke();
 
     QCOMPARE(answerer.boxes().size(), cancel ? 1 : 2);
@@ -136,7 +136,7 @@ void TestFirmwareEntry::loaderCommandAfterTheWait()
         closedAt = clock.elapsed();
         cpuAtClose = threadCpuMs();
     };
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     invoke();
 
     QTRY_VERIFY(bytesAt >= 0);

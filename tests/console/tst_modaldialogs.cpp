@@ -90,7 +90,7 @@ void TestModalDialogs::linkRunsUnderTheDialog()
 
     test::SimulatedSensor &sensor = mConsole->sensor;
     if (which == AxisQuestion) {
-        const qsizetype before = sensor.received().size();
+        const qsizetype before = sensor.lineIndex();
         mConsole->click("Btn_init");
         QTRY_COMPARE(mConsole->receivedSince(before, AxisCalibMode).size(), 1);
     }
@@ -116,14 +116,14 @@ void TestModalDialogs::linkRunsUnderTheDialog()
         copiesWhenAnswered = sensor.received(MaxminAutoReset).size();
         axisWhenAnswered = mConsole->text("InfoValue");
     };
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     openDialog(Which(which));
 
     // The polling and the simulated sensor share the thread: a tenth of it
     // when the machine is quiet, all of it when something spins.
     QCOMPARE(answerer.boxes().size(), 1);
     const BoxAnswerer::Box &dialog = answerer.boxes().first();
-    QCOMPARE(copiesWhenAnswered, 2);
+    QVERIFY2(copiesWhenAnswered >= 2, qPrintable(QString::number(copiesWhenAnswered)));
     QCOMPARE(axisWhenAnswered, QStringLiteral("有效光斑太小！"));
     QVERIFY(valuesAsked >= 0);
     // 600 ms of polling every 8 ms, or none at all.
@@ -135,10 +135,14 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     QVERIFY2(dialog.cpuMs < dialog.openMs / 2,
              qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(dialog.cpuMs).arg(dialog.openMs)));
 
-    // Acknowledged on its re-send: not sent again, never given up; and the
-    // declined dialog sent nothing of its own.
+    // Acknowledged on its re-send: not sent again once the console has the
+    // acknowledgement (which can come after one more tick on a busy
+    // machine), never given up; and the declined dialog sent nothing of its
+    // own.
+    const qsizetype settled = mConsole->acknowledgedCommand(MaxminAutoReset);
+    QVERIFY(settled >= 0);
     QTest::qWait(400);
-    QCOMPARE(sensor.received(MaxminAutoReset).size(), 2);
+    QCOMPARE(mConsole->everyFrameSince(settled, MaxminAutoReset).size(), 0);
     QByteArrayList sent = mConsole->commandsSince(before);
     sent.removeAll(hex("21 01"));
     QCOMPARE(sent, QByteArrayList());

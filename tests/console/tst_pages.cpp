@@ -207,7 +207,7 @@ void TestPages::cancelSendsNothingAndForgetsTheEdits()
     QFETCH(QVariantMap, reopened);
 
     QVERIFY(mConsole->showRecord(test::SimulatedSensor::factoryRecord()));
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click(qPrintable(openButton));
     setEditors(mConsole->window.get(), edits);
     mConsole->click(qPrintable(cancelButton));

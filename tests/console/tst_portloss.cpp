@@ -49,7 +49,7 @@ void TestPortLoss::oneLossOneBox()
     BoxAnswerer answerer(1000);
     qsizetype writtenWhenShown = -1;
     answerer.onShown = [&](const BoxAnswerer::Box &) {
-        writtenWhenShown = console.sensor.received().size();
+        writtenWhenShown = console.sensor.lineIndex();
         console.click("BtnMaxminGet"); // a tracked command, as a nested dialog's slot may send
     };
     const QString port = console.sensor.portPath();
@@ -75,7 +75,7 @@ void TestPortLoss::oneLossOneBox()
     QVERIFY(box.hasParent);
     // While the box is open the console leaves the port alone and idles: a
     // dead line must not keep it reading errors in a loop.
-    QCOMPARE(console.sensor.received().size(), writtenWhenShown);
+    QCOMPARE(console.sensor.lineIndex(), writtenWhenShown);
     QVERIFY2(box.cpuMs < box.openMs / 4,
              qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(box.cpuMs).arg(box.openMs)));
 

@@ -267,7 +267,7 @@ void TestRawData::loopStops()
     QCOMPARE(mConsole->plot()->isVisible(), button == "pushButton_stop");
     QCOMPARE(mConsole->window->isVisible(), button == "pushButton_back");
     if (button == "pushButton_back") {
-        const qsizetype before = sensor.received().size();
+        const qsizetype before = sensor.lineIndex();
         QTRY_VERIFY(mConsole->valueRequestsSince(before) >= 5);
         QVERIFY(mConsole->showsMaxminReply());
         // The values are shown again, one log line each.
@@ -304,7 +304,7 @@ void TestRawData::backEndsRawMode()
     QCOMPARE(received(mConsole->plot()), QStringList({"12.345 @1024.25", "12.345 @1024.25"}));
     QCOMPARE(sensor.rawRequests(), 3);
 
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     QTRY_VERIFY(mConsole->valueRequestsSince(before) >= 5);
     QVERIFY(mConsole->showsMaxminReply());
 }

@@ -60,7 +60,7 @@ void TestRawRequest::requestShowsTheWaveformWindowStopsTheTimersAndWaits()
     sensor.ignoreRequests(1'000'000, ParaReq);
     QVERIFY(mConsole->openAndSettle());
     QTRY_VERIFY(mConsole->receivedSince(0, ParaReq).size() >= 2);
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
 
     QElapsedTimer sinceClick;
     sinceClick.start();
@@ -144,7 +144,7 @@ void TestRawRequest::requestDuringTheWait()
         // The main window is back, polls its values and shows the replies.
         QVERIFY(mConsole->window->isVisible());
         QVERIFY(!mConsole->plot()->isVisible());
-        const qsizetype before = mConsole->sensor.received().size();
+        const qsizetype before = mConsole->sensor.lineIndex();
         QTRY_VERIFY(mConsole->valueRequestsSince(before) >= 5);
         QVERIFY(mConsole->showsMaxminReply());
     }
@@ -192,7 +192,7 @@ void TestRawRequest::noFrameGoesOutInRawMode()
         mConsole->find<QTabWidget>("tabWidget")->setCurrentIndex(Dialog::PageBaudSet);
         auto *rates = mConsole->find<QComboBox>("comboBoxBaudSet");
         rates->setCurrentIndex(rates->findText(QStringLiteral("19200")));
-        const qsizetype before = sensor.received().size();
+        const qsizetype before = sensor.lineIndex();
         QTimer::singleShot(100, this, [&] { mConsole->requestRawData(); });
         mConsole->click("pushButtonBaudSetOK");
         QCOMPARE(mBoxes->boxes().size(), 1);

@@ -51,7 +51,7 @@ void TestSensorCommands::peakValleyGetShowsTheSensorsValues()
 {
     QVERIFY(mConsole->openAndSettle());
     mConsole->sensor.setMaxmin(2.25f, -1.125f);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click("BtnMaxminGet");
 
     QTRY_COMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:2.250"));
@@ -64,7 +64,7 @@ void TestSensorCommands::peakValleyResetShowsZerosAtOnce()
     QVERIFY(mConsole->openAndSettle());
     mConsole->click("BtnMaxminGet");
     QTRY_COMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:1.500"));
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click("BtnMaxminReset");
 
     // Before any reply could have come.
@@ -79,7 +79,7 @@ void TestSensorCommands::autoResetFollowsTheBox()
     QVERIFY(mConsole->openAndSettle());
     auto *box = mConsole->find<QCheckBox>("checkBox");
     QVERIFY(!box->isChecked());
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     box->click();
     box->click();
 
@@ -113,7 +113,7 @@ void TestSensorCommands::factoryReset()
         QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.received(ValueReq).size(); });
     };
     answerer.onAnswered = [&](const BoxAnswerer::Box &) { valuesAskedWhenAnswered = sensor.received(ValueReq).size(); };
-    const qsizetype before = sensor.received().size();
+    const qsizetype before = sensor.lineIndex();
     mConsole->click("BtnReset");
 
     QCOMPARE(answerer.boxes().size(), 1);
@@ -129,7 +129,7 @@ void TestSensorCommands::factoryReset()
     // values until the sensor reports again.
     QCOMPARE(mConsole->commandsSince(before), commands);
     QCOMPARE(mConsole->text("ModbusSlaveValue"), QStringLiteral("33"));
-    const qsizetype answered = sensor.received().size();
+    const qsizetype answered = sensor.lineIndex();
     QTRY_VERIFY(!mConsole->receivedSince(answered, ValueReq).isEmpty()); // the polling goes on
 }
 
@@ -166,7 +166,7 @@ void TestSensorCommands::modbusAddress()
     BoxAnswerer answerer;
     if (!cancel)
         answerer.type(ModbusTitle, entry);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     mConsole->click("pushButtonSlaveAddrUpdate");
 
     QCOMPARE(answerer.boxes().size(), refused ? 2 : 1);
@@ -196,7 +196,7 @@ void TestSensorCommands::closedPortKeepsAndShowsWithoutAWord()
     QTRY_COMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:1.500"));
     mConsole->click("ButOpen");
     QCOMPARE(mConsole->text("ButOpen"), QStringLiteral("打开"));
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
 
     BoxAnswerer answerer;
     answerer.type(ModbusTitle, QStringLiteral("44"));
@@ -210,7 +210,7 @@ void TestSensorCommands::closedPortKeepsAndShowsWithoutAWord()
     QCOMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:0.000"));
     QCOMPARE(mConsole->text("labelMinValue"), QStringLiteral("Min:0.000"));
     QTest::qWait(50);
-    QCOMPARE(mConsole->sensor.received().size(), before);
+    QCOMPARE(mConsole->sensor.lineIndex(), before);
 }
 
 OLV_PORT_TEST_MAIN(TestSensorCommands)

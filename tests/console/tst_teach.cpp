@@ -141,7 +141,7 @@ void TestTeach::zeroToggle()
     QVERIFY(start(record));
     QVERIFY(measure(live));
     for (qsizetype i = 0; i < payloads.size(); ++i) {
-        const qsizetype before = mConsole->sensor.received().size();
+        const qsizetype before = mConsole->sensor.lineIndex();
         mConsole->click("BtnCancelSetZero");
         QCOMPARE(mConsole->text("BtnCancelSetZero"), captions[i]);
         QCOMPARE(mConsole->text("PreValue"), presets[i]);
@@ -194,7 +194,7 @@ void TestTeach::onePointTeach()
     mConsole->click("BtnTeach");
     auto *toleranceEditor = mConsole->find<QDoubleSpinBox>("doubleSpinBoxAllowance");
     toleranceEditor->setValue(tolerance);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
 
     press();
     QVERIFY(toleranceEditor->isHidden());
@@ -280,7 +280,7 @@ void TestTeach::twoAndThreePointTeach()
     BoxAnswerer answerer;
     mConsole->click("BtnTeach");
     mConsole->find<QComboBox>("comboBoxTeachTypes")->setCurrentIndex(type);
-    const qsizetype before = mConsole->sensor.received().size();
+    const qsizetype before = mConsole->sensor.lineIndex();
     for (qsizetype i = 0; i < lives.size(); ++i) {
         QVERIFY(measure(lives[i]));
         press();
@@ -333,7 +333,7 @@ void TestTeach::linkStaysSoundWhileATeachBoxIsOpen()
     answerer.onShown = [&](const BoxAnswerer::Box &) {
         if (writtenWhenShown >= 0)
             return; // the port-loss box, or the teach box again after it
-        writtenWhenShown = sensor.received().size();
+        writtenWhenShown = sensor.lineIndex();
         if (portVanishes)
             sensor.vanish();
     };
@@ -355,10 +355,14 @@ void TestTeach::linkStaysSoundWhileATeachBoxIsOpen()
     // Teaching holds nothing off: the value polling went on while the box was open.
     QVERIFY(std::count_if(whileOpen.cbegin(), whileOpen.cend(), [](const LineFrame &f) { return f.code == ValueReq; })
             >= 3);
-    // The tolerance came again, was acknowledged and left the tracked list.
-    QTRY_COMPARE(sensor.received(AllowanceSet).size(), 2);
+    // The tolerance came again, was acknowledged and left the tracked list:
+    // once the console has the acknowledgement (after one more tick, on a
+    // busy machine), it comes no more.
+    const qsizetype settled = mConsole->acknowledgedCommand(AllowanceSet);
+    QVERIFY(settled >= 0);
+    QVERIFY(sensor.received(AllowanceSet).size() >= 2);
     QTest::qWait(600);
-    QCOMPARE(sensor.received(AllowanceSet).size(), 2);
+    QCOMPARE(mConsole->everyFrameSince(settled, AllowanceSet).size(), 0);
     QCOMPARE(answerer.boxes().size(), 1);
 }
 

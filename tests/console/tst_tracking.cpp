@@ -64,16 +64,14 @@ void TestTracking::unansweredSoftwareRequestDisappearsWithoutABox()
 void TestTracking::maxminReset_data()
 {
     QTest::addColumn<bool>("answered"); // on the second try, or never
-    QTest::addColumn<int>("copies");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("never acknowledged: given up with a box") << false << 16 << 1;
-    QTest::newRow("acknowledged on the second try: no box") << true << 2 << 0;
+    QTest::newRow("never acknowledged: given up with a box") << false << 1;
+    QTest::newRow("acknowledged on the second try: no box") << true << 0;
 }
 
 void TestTracking::maxminReset()
 {
     QFETCH(bool, answered);
-    QFETCH(int, copies);
     QFETCH(int, boxes);
 
     // The operator reads the box for half a second: more ticks run meanwhile.
@@ -90,10 +88,21 @@ void TestTracking::maxminReset()
     QCOMPARE(mConsole->text("labelMaxValue"), QStringLiteral("Max:0.000"));
     QCOMPARE(mConsole->text("labelMinValue"), QStringLiteral("Min:0.000"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(sensor.received(MaxminReset).size(), copies, 20000);
+    qsizetype settled = -1; // no copy may come from here on
+    if (answered) {
+        // The second copy is acknowledged. Until the acknowledgement reaches
+        // the console (late, on a busy machine) it may re-send once more;
+        // once the console has it, never.
+        settled = mConsole->acknowledgedCommand(MaxminReset);
+        QVERIFY(sensor.received(MaxminReset).size() >= 2);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(sensor.received(MaxminReset).size(), 16, 20000);
+        settled = sensor.lineIndex();
+    }
+    QVERIFY(settled >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes().size(), boxes, 5000);
     QTest::qWait(1000);
-    QCOMPARE(sensor.received(MaxminReset).size(), copies);
+    QCOMPARE(mConsole->everyFrameSince(settled, MaxminReset).size(), 0);
     QVERIFY(allCopiesOf(sensor.received(MaxminReset)));
     QCOMPARE(answerer.boxes().size(), boxes);
     if (boxes) {

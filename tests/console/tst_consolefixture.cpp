@@ -1,0 +1,74 @@
+#include "link/catalogue.h"
+#include "tests/console/consolefixture.h"
+#include "tests/support/hex.h"
+#include "tests/support/port_test_main.h"
+
+#include <QCheckBox>
+
+using namespace olv;
+
+// How the console fixture reads the line: what it counts as the console's
+// new frames, when the console re-sends or asks again because an answer was
+// late.
+class TestConsoleFixture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aResendOfAnEarlierCommandIsNotNew();
+    void aParameterRequestAskedAgainIsNoOpening();
+};
+
+// A command is on the line and the sensor has it, but its acknowledgement is
+// lost; the index is taken; the period tick re-sends the command after it.
+void TestConsoleFixture::aResendOfAnEarlierCommandIsNotNew()
+{
+    ConsoleFixture console;
+    QVERIFY(console.startSettled(test::SimulatedSensor::factoryRecord()));
+    test::SimulatedSensor &sensor = console.sensor;
+    auto *autoReset = console.find<QCheckBox>("checkBox");
+
+    // The index right behind the first copy, before any re-send can come.
+    qsizetype index = -1;
+    connect(&sensor, &test::SimulatedSensor::frameReceived, this, [&](const test::LineFrame &f) {
+        if (f.code == MaxminAutoReset && index < 0)
+            index = sensor.received().size();
+    });
+    sensor.dropAcknowledgements(1, MaxminAutoReset);
+    autoReset->click();
+    QTRY_VERIFY(!console.everyFrameSince(index, MaxminAutoReset).isEmpty() && index >= 0);
+
+    // New commands count, the one with the earlier command's payload too:
+    // it has a seq of its own.
+    autoReset->click();
+    autoReset->click();
+    QCOMPARE(console.commandsSince(index), (QByteArrayList{hex("21 00"), hex("21 01")}));
+    const QList<test::LineFrame> since = console.receivedSince(index, MaxminAutoReset);
+    QCOMPARE(since.size(), 2);
+    QVERIFY(since.last().seq != sensor.received(MaxminAutoReset).first().seq);
+}
+
+// The parameter request goes unanswered once and is asked again on the next
+// period tick, alone; an opening asks together with the software request.
+void TestConsoleFixture::aParameterRequestAskedAgainIsNoOpening()
+{
+    ConsoleFixture console;
+    const QString error = console.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    test::SimulatedSensor &sensor = console.sensor;
+
+    sensor.ignoreRequests(1, ParaReq);
+    QVERIFY(console.openAndSettle());
+    QTRY_VERIFY(sensor.received(ParaReq).size() >= 2);
+    QCOMPARE(console.openingsSince(0).size(), 1);
+
+    const qsizetype index = sensor.lineIndex();
+    console.click("ButOpen");
+    QVERIFY(console.openAndSettle());
+    QCOMPARE(console.openingsSince(index).size(), 1);
+    QCOMPARE(console.openingsSince(0).size(), 2);
+}
+
+OLV_PORT_TEST_MAIN(TestConsoleFixture)
+
+#include "tst_consolefixture.moc"
