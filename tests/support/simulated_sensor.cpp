@@ -256,6 +256,12 @@ qsizetype SimulatedSensor::lineIndex()
     return mReceived.size();
 }
 
+QList<LineFrame> SimulatedSensor::receivedNow(quint8 code)
+{
+    lineIndex();
+    return received(code);
+}
+
 void SimulatedSensor::clearLog()
 {
     mReceived.clear();
@@ -354,12 +360,19 @@ void SimulatedSensor::handle(const LineFrame &frame)
     }
     if (isTracked(frame.code) && mLostOnce.remove(frame.bytes)) {
         answer(frame);
-    } else if (isTracked(frame.code) && mLoseFirstCopies > 0) {
+    } else if (isTracked(frame.code) && mLoseFirstCopies > 0 && !heardBefore(frame)) {
         --mLoseFirstCopies;
         mLostOnce.insert(frame.bytes);
     } else {
         answer(frame);
     }
+}
+
+// Whether a copy of this frame, the one just received, came before it.
+bool SimulatedSensor::heardBefore(const LineFrame &frame) const
+{
+    return std::any_of(mReceived.cbegin(), mReceived.cend() - 1,
+                       [&frame](const LineFrame &f) { return f.bytes == frame.bytes; });
 }
 
 void SimulatedSensor::answer(const LineFrame &frame)

@@ -141,7 +141,8 @@ public:
     void ignoreRequests(int count, int code = AnyCode);
     // The next count commands that the console tracks are lost on the line
     // the first time: not applied, not answered. Each is answered when it
-    // comes again.
+    // comes again. A late copy of a command the sensor has had before is not
+    // one of them.
     void acknowledgeOnlyResends(int count = 1);
     // Every frame goes out one byte per write.
     void setAnswerByteByByte(bool on) { mByteByByte = on; }
@@ -160,6 +161,8 @@ public:
     // line.)
     qsizetype lineIndex();
     QList<LineFrame> received(quint8 code) const;
+    // received(code) once the sensor has read what is on its way (lineIndex).
+    QList<LineFrame> receivedNow(quint8 code);
     const QList<LineFrame> &sent() const { return mSent; }
     QList<LineFrame> sent(quint8 code) const;
     // Whether the sensor has sent an AckRsp for the frame with this seq.
@@ -184,6 +187,7 @@ private:
     void scanInput();
     qsizetype completeFrameAfterHead() const;
     void handle(const LineFrame &frame);
+    bool heardBefore(const LineFrame &frame) const;
     void answerRawData();
     bool unreadOnLine() const;
     void answer(const LineFrame &frame);

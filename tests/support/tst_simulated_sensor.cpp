@@ -369,10 +369,13 @@ void TestSimulatedSensor::dropAcknowledgements()
 
 void TestSimulatedSensor::acknowledgeOnlyResends()
 {
+    const QByteArray earlier = frame16(0x1E, payload::analogSet(1));
+    QCOMPARE(answersTo(earlier), hex("FD"));
     mSensor->acknowledgeOnlyResends(1);
     const QByteArray speedSet = frame16(0x20, payload::speedSet(300));
 
     QCOMPARE(answersTo(frame16(0x1F, hex("02"))), hex("01")); // untracked: never lost
+    QCOMPARE(answersTo(earlier), hex("FD")); // a late copy of a command heard before: not the next one
     QCOMPARE(answersTo(speedSet), QByteArray());
     QCOMPARE(mSensor->record().speed, SimulatedSensor::factoryRecord().speed);
     QCOMPARE(answersTo(speedSet), hex("FD"));
