@@ -109,10 +109,10 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     QString axisWhenAnswered;
     answerer.onShown = [&](const BoxAnswerer::Box &) {
         sensor.send(AxisRsp, hex("05"), true);
-        QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.received(ValueReq).size(); });
+        QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.receivedNow(ValueReq).size(); });
     };
     answerer.onAnswered = [&](const BoxAnswerer::Box &) {
-        valuesAskedWhenAnswered = sensor.received(ValueReq).size();
+        valuesAskedWhenAnswered = sensor.receivedNow(ValueReq).size();
         copiesWhenAnswered = sensor.received(MaxminAutoReset).size();
         axisWhenAnswered = mConsole->text("InfoValue");
     };

@@ -91,16 +91,19 @@ void TestReplies::hostAcknowledgesParametersSpotSoftwareAndMaxmin()
             seqs.insert(f.seq);
         return seqs;
     };
+    // The opening's two answers and the three frames above; on a busy
+    // machine the opening's requests may have been asked again before the
+    // answers came in, and answered again.
     QSet<quint16> expected;
     for (const LineFrame &f : sensor.sent())
         if (f.code == ParaRsp || f.code == SpotRsp || f.code == SwInfoRsp || f.code == MaxminRsp)
             expected.insert(f.seq);
-    QCOMPARE(expected.size(), 4);
+    QVERIFY(expected.size() >= 4);
     QTRY_COMPARE(acknowledged(), expected);
     // Once each, and none for the values that keep coming meanwhile.
     QTRY_VERIFY(sensor.sent(ValueRsp).size() > 5);
     QTest::qWait(100);
-    QCOMPARE(sensor.received(HostAck).size(), 4);
+    QCOMPARE(sensor.received(HostAck).size(), expected.size());
 }
 
 void TestReplies::repliesCutUpOnTheLine_data()

@@ -110,9 +110,9 @@ void TestSensorCommands::factoryReset()
     qsizetype valuesAsked = -1;
     qsizetype valuesAskedWhenAnswered = -1;
     answerer.onShown = [&](const BoxAnswerer::Box &) {
-        QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.received(ValueReq).size(); });
+        QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.receivedNow(ValueReq).size(); });
     };
-    answerer.onAnswered = [&](const BoxAnswerer::Box &) { valuesAskedWhenAnswered = sensor.received(ValueReq).size(); };
+    answerer.onAnswered = [&](const BoxAnswerer::Box &) { valuesAskedWhenAnswered = sensor.receivedNow(ValueReq).size(); };
     const qsizetype before = sensor.lineIndex();
     mConsole->click("BtnReset");
 
