@@ -36,7 +36,7 @@ void TestConsoleFixture::aResendOfAnEarlierCommandIsNotNew()
     });
     sensor.dropAcknowledgements(1, MaxminAutoReset);
     autoReset->click();
-    QTRY_VERIFY(!console.everyFrameSince(index, MaxminAutoReset).isEmpty() && index >= 0);
+    QTRY_VERIFY(index >= 0 && !console.everyFrameSince(index, MaxminAutoReset).isEmpty());
 
     // New commands count, the one with the earlier command's payload too:
     // it has a seq of its own.
