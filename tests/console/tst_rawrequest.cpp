@@ -57,7 +57,7 @@ void TestRawRequest::requestShowsTheWaveformWindowStopsTheTimersAndWaits()
 {
     test::SimulatedSensor &sensor = mConsole->sensor;
     // Unanswered, the parameter request goes out on every period tick.
-    sensor.ignoreRequests(1'000'000, ParaReq);
+    sensor.ignoreRequests(test::SimulatedSensor::Always, ParaReq);
     QVERIFY(mConsole->openAndSettle());
     QTRY_VERIFY(mConsole->receivedSince(0, ParaReq).size() >= 2);
     const qsizetype before = sensor.lineIndex();
@@ -169,7 +169,7 @@ void TestRawRequest::noFrameGoesOutInRawMode()
     QFETCH(QString, during);
 
     test::SimulatedSensor &sensor = mConsole->sensor;
-    sensor.ignoreRequests(1'000'000, ParaReq);
+    sensor.ignoreRequests(test::SimulatedSensor::Always, ParaReq);
     QVERIFY(mConsole->openAndSettle());
     // The frames the sensor had received when it last received a bare
     // sequence (the raw request, the firmware loader's command).

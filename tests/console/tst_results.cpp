@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -30,7 +29,7 @@ struct ResultsConsole : ConsoleFixture
         record.low = low;
         record.high = high;
         sensor.setRecord(record);
-        sensor.ignoreRequests(INT_MAX, ValueReq);
+        sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
         if (QString error = ConsoleFixture::start(); !error.isEmpty())
             return error;
         if (!openAndSettle())

@@ -219,6 +219,11 @@ void SimulatedSensor::ignoreRequests(int count, int code)
     mIgnoreCode = code;
 }
 
+bool SimulatedSensor::ignoresForGood(quint8 code) const
+{
+    return mIgnoreCount == Always && (mIgnoreCode == AnyCode || mIgnoreCode == code);
+}
+
 void SimulatedSensor::acknowledgeOnlyResends(int count)
 {
     mLoseFirstCopies = count;
@@ -355,7 +360,8 @@ void SimulatedSensor::handle(const LineFrame &frame)
     emit frameReceived(frame);
 
     if (mIgnoreCount > 0 && (mIgnoreCode == AnyCode || mIgnoreCode == frame.code)) {
-        --mIgnoreCount;
+        if (mIgnoreCount != Always)
+            --mIgnoreCount;
         return;
     }
     if (isTracked(frame.code) && mLostOnce.remove(frame.bytes)) {

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <limits>
+
 class QSocketNotifier;
 class QTimer;
 
@@ -69,6 +71,8 @@ class SimulatedSensor : public QObject
 public:
     static constexpr quint16 FirstReplySeq = 0x8000;
     static constexpr int AnyCode = -1;
+    // A count for ignoreRequests: every such frame from then on.
+    static constexpr int Always = std::numeric_limits<int>::max();
     // Pause between the writes of a frame that a fault cuts up, long enough
     // for the reader to see each write as a chunk of its own.
     static constexpr int ChunkGapMs = 2;
@@ -139,6 +143,9 @@ public:
     // The next count frames with code (any frame for AnyCode) go unanswered
     // and are not applied, as if the sensor had not heard them.
     void ignoreRequests(int count, int code = AnyCode);
+    // Whether every frame with this code from now on goes unanswered
+    // (ignoreRequests with Always).
+    bool ignoresForGood(quint8 code) const;
     // The next count commands that the console tracks are lost on the line
     // the first time: not applied, not answered. Each is answered when it
     // comes again. A late copy of a command the sensor has had before is not

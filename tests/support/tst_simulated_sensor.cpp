@@ -395,6 +395,17 @@ void TestSimulatedSensor::ignoreRequests()
     mSensor->ignoreRequests(1);
     QCOMPARE(answersTo(frame16(5, payload::speedSet(400))), QByteArray());
     QCOMPARE(mSensor->record().speed, 300); // not applied either
+
+    // For good: the count never runs out.
+    QVERIFY(!mSensor->ignoresForGood(ParaReq));
+    mSensor->ignoreRequests(SimulatedSensor::Always, ParaReq);
+    for (quint16 seq = 6; seq < 9; ++seq)
+        QCOMPARE(answersTo(frame16(seq, hex("02"))), QByteArray());
+    QVERIFY(mSensor->ignoresForGood(ParaReq));
+    QVERIFY(!mSensor->ignoresForGood(ValueReq));
+    mSensor->ignoreRequests(0);
+    QVERIFY(!mSensor->ignoresForGood(ParaReq));
+    QCOMPARE(answersTo(frame16(9, hex("02"))), hex("01"));
 }
 
 void TestSimulatedSensor::answerByteByByte()
