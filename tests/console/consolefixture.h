@@ -77,27 +77,42 @@ struct ConsoleFixture
         return text("ButOpen") == QCoreApplication::translate("Dialog", "断开");
     }
 
-    // Opens, and waits until the opening is over: the console acknowledges
-    // the software information, the last of the answers to its opening
-    // requests, once it shows it. What the console wrote before (a parameter
-    // request asked again while the answer was still on its way, among them)
-    // is on the line ahead of that acknowledgement, so in the sensor's log.
+    // Opens, and waits until the opening is over: every answer to it has
+    // reached the console, and the console asks nothing more of it.
+    // - The software information: shown, and acknowledged once shown.
+    // - The parameters: asked again on every period tick until a record
+    //   comes, so a record can answer a second request after the first.
+    //   The console acknowledges each record it takes in, and asks no more
+    //   once it has one; the line keeps order, so a request written before
+    //   that acknowledgement reached the sensor ahead of it, and its record
+    //   was sent then. Once every record sent since the opening is
+    //   acknowledged, none can follow. A sensor that leaves parameter
+    //   requests unanswered for good (ignoresForGood) sends none.
+    // - The calibration frame's acknowledgement, sent after the software
+    //   information, and those of re-sends: caughtUp twice. Once the first
+    //   is in, the console has every acknowledgement and re-sends nothing
+    //   more; the second follows the answers to what it re-sent before.
+    // What the console wrote meanwhile is then in the sensor's log.
     bool openAndSettle(const QString &baud = QStringLiteral("115200"))
     {
         const qsizetype sentBefore = sensor.sent().size();
         if (!open(baud))
             return false;
-        int swInfoSeq = -1;
-        const bool answered = QTest::qWaitFor([&] {
-            for (const olv::test::LineFrame &f : sensor.sent().sliced(sentBefore)) {
-                if (f.code == olv::SwInfoRsp) {
-                    swInfoSeq = f.seq;
-                    return true;
-                }
-            }
-            return false;
+        const auto sentSinceOpening = [&](quint8 code) {
+            QList<olv::test::LineFrame> frames = sensor.sent().sliced(sentBefore);
+            frames.removeIf([code](const olv::test::LineFrame &f) { return f.code != code; });
+            return frames;
+        };
+        const bool swInfoShown = QTest::qWaitFor([&] { return !sentSinceOpening(olv::SwInfoRsp).isEmpty(); })
+            && acknowledged(sentSinceOpening(olv::SwInfoRsp).first().seq) && text("labelVersion").contains(u'/');
+        const bool parametersIn = swInfoShown && QTest::qWaitFor([&] {
+            const QList<olv::test::LineFrame> records = sentSinceOpening(olv::ParaRsp);
+            if (records.isEmpty())
+                return sensor.ignoresForGood(olv::ParaReq);
+            return std::all_of(records.cbegin(), records.cend(),
+                               [this](const olv::test::LineFrame &f) { return acknowledgedAt(f.seq) >= 0; });
         });
-        return answered && acknowledged(quint16(swInfoSeq)) && text("labelVersion").contains(u'/');
+        return parametersIn && caughtUp() >= 0 && caughtUp() >= 0;
     }
 
     // The sensor sends this parameter record; true once the console has

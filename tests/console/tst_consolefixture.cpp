@@ -9,7 +9,7 @@ using namespace olv;
 
 // How the console fixture reads the line: what it counts as the console's
 // new frames, when the console re-sends or asks again because an answer was
-// late.
+// late, when an opening is over.
 class TestConsoleFixture : public QObject
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ class TestConsoleFixture : public QObject
 private slots:
     void aResendOfAnEarlierCommandIsNotNew();
     void aParameterRequestAskedAgainIsNoOpening();
+    void nothingOfTheOpeningArrivesAfterSettling_data();
+    void nothingOfTheOpeningArrivesAfterSettling();
 };
 
 // A command is on the line and the sensor has it, but its acknowledgement is
@@ -67,6 +69,47 @@ void TestConsoleFixture::aParameterRequestAskedAgainIsNoOpening()
     QVERIFY(console.openAndSettle());
     QCOMPARE(console.openingsSince(index).size(), 1);
     QCOMPARE(console.openingsSince(0).size(), 2);
+}
+
+enum class OpeningFault { None, FirstParameterRequestUnanswered, TrackedFramesLostOnce };
+
+void TestConsoleFixture::nothingOfTheOpeningArrivesAfterSettling_data()
+{
+    QTest::addColumn<OpeningFault>("fault");
+    QTest::newRow("every request answered at once") << OpeningFault::None;
+    // The parameters come on the period tick's second request.
+    QTest::newRow("the first parameter request unanswered") << OpeningFault::FirstParameterRequestUnanswered;
+    // The software request and the calibration frame are answered on their
+    // re-sends.
+    QTest::newRow("the tracked frames lost once") << OpeningFault::TrackedFramesLostOnce;
+}
+
+void TestConsoleFixture::nothingOfTheOpeningArrivesAfterSettling()
+{
+    QFETCH(OpeningFault, fault);
+
+    ConsoleFixture console;
+    test::SimulatedSensor &sensor = console.sensor;
+    sensor.setRecord(recordWith([](SensorPara &p) { p.speed = 500; }));
+    const QString error = console.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (fault == OpeningFault::FirstParameterRequestUnanswered)
+        sensor.ignoreRequests(1, ParaReq);
+    else if (fault == OpeningFault::TrackedFramesLostOnce)
+        sensor.acknowledgeOnlyResends(2);
+
+    QVERIFY(console.openAndSettle());
+    QCOMPARE(console.text("DetSpeedValue"), QStringLiteral("500"));
+    const qsizetype sentAtSettle = sensor.sent().size();
+    const qsizetype index = sensor.lineIndex();
+    QTest::qWait(500); // two period ticks
+
+    // Only the polling goes on: no request of the opening asked or sent
+    // again, no answer to one.
+    for (quint8 code : {ParaReq, SwInfoReq, AxisCalibMode})
+        QVERIFY2(console.everyFrameSince(index, code).isEmpty(), qPrintable(QString::number(code, 16)));
+    for (const test::LineFrame &f : sensor.sent().sliced(sentAtSettle))
+        QVERIFY2(f.code == ValueRsp, qPrintable(QString::number(f.code, 16)));
 }
 
 OLV_PORT_TEST_MAIN(TestConsoleFixture)
