@@ -12,19 +12,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <time.h>
+#include "tests/console/threaddemand.h"
 
 #include <algorithm>
 #include <functional>
-
-// CPU time of the calling thread: the console's whole work runs on the GUI
-// thread, so this is what a busy wait or a spinning port costs.
-inline qint64 threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 // Answers the console's modal message boxes and text input dialogs, which
 // would otherwise block a test: looks for one every few ms (its nested event
@@ -33,7 +24,8 @@ inline qint64 threadCpuMs()
 // press(), else its default button; an input dialog gets the text chosen for
 // its title with type() and OK, else Cancel. A dialog that another one
 // covers for a while is recorded once and answered when it is on top again.
-// Records what each dialog said and what its time open cost.
+// Records what each dialog said and what the GUI thread asked of the
+// processors while it was open.
 class BoxAnswerer
 {
 public:
@@ -46,8 +38,7 @@ public:
         bool input = false; // a text input dialog
         QString initialText; // what an input dialog's line held when it appeared
         QLineEdit::EchoMode echo = QLineEdit::Normal;
-        qint64 openMs = 0; // wall time the dialog stayed open
-        qint64 cpuMs = 0; // CPU time of the GUI thread meanwhile
+        ThreadDemand open{}; // from the first look at the dialog to its answer
     };
 
     explicit BoxAnswerer(int holdMs = 0)
@@ -76,7 +67,7 @@ private:
         QPointer<QDialog> dialog;
         qsizetype index = 0;
         qint64 shownAtMs = 0;
-        qint64 cpuAtShown = 0;
+        ThreadDemand open;
     };
 
     void poll()
@@ -95,15 +86,16 @@ private:
                        input != nullptr, input ? input->textValue() : QString(),
                        input ? input->textEchoMode() : QLineEdit::Normal};
             mBoxes.append(record);
-            seen = mSeen.insert(mSeen.end(), {dialog, mBoxes.size() - 1, mClock.elapsed(), threadCpuMs()});
+            seen = mSeen.insert(mSeen.end(), {dialog, mBoxes.size() - 1, mClock.elapsed(), {}});
+            seen->open.start();
             if (onShown)
                 onShown(mBoxes.last());
         }
         if (mClock.elapsed() - seen->shownAtMs < mHoldMs)
             return;
         const qsizetype index = seen->index;
-        mBoxes[index].openMs = mClock.elapsed() - seen->shownAtMs;
-        mBoxes[index].cpuMs = threadCpuMs() - seen->cpuAtShown;
+        seen->open.stop();
+        mBoxes[index].open = seen->open;
         mSeen.erase(seen);
         if (box)
             answer(box);

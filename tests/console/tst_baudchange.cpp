@@ -1,11 +1,11 @@
 #include "link/catalogue.h"
 #include "tests/console/boxanswerer.h"
 #include "tests/console/consolefixture.h"
+#include "tests/console/threaddemand.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTabWidget>
 
 using namespace olv;
@@ -76,28 +76,25 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
     chooseRate("19200");
 
     // The 200 ms wait before BaudSet lets the event loop run: a reply that
-    // comes meanwhile is shown before the box, and the wait costs no CPU.
+    // comes meanwhile is shown before the box, and the wait leaves the GUI
+    // thread idle. It ends where the console writes BaudSet and turns to the
+    // main page, before the page and the box are drawn.
     QString axisAtBox;
-    qint64 waitMs = 0;
-    qint64 waitCpuMs = 0;
-    QElapsedTimer clock;
-    qint64 cpuAtClick = 0;
+    ThreadDemand wait;
+    const QMetaObject::Connection waitEnds = connect(mConsole->find<QTabWidget>("tabWidget"),
+                                                     &QTabWidget::currentChanged, this, [&wait] { wait.stop(); });
     // Read for a moment, as an operator does: the BaudSet has left by then.
     BoxAnswerer answerer(300);
-    answerer.onShown = [&](const BoxAnswerer::Box &) {
-        waitMs = clock.elapsed();
-        waitCpuMs = threadCpuMs() - cpuAtClick;
-        axisAtBox = mConsole->text("InfoValue");
-    };
+    answerer.onShown = [&](const BoxAnswerer::Box &) { axisAtBox = mConsole->text("InfoValue"); };
     QTimer::singleShot(50, &sensor, [&sensor] { sensor.send(AxisRsp, hex("01"), true); });
     const qsizetype before = sensor.lineIndex();
-    clock.start();
-    cpuAtClick = threadCpuMs();
+    wait.start();
     confirm()->click();
+    disconnect(waitEnds);
 
     QCOMPARE(axisAtBox, QStringLiteral("光轴偏向Top！"));
-    QVERIFY2(waitMs >= 200, qPrintable(QString::number(waitMs)));
-    QVERIFY2(waitCpuMs < waitMs / 2, qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(waitCpuMs).arg(waitMs)));
+    QVERIFY2(wait.wallMs() >= 200, qPrintable(QString::number(wait.wallMs())));
+    QVERIFY2(wait.idle(), qPrintable(wait.describe()));
 
     QCOMPARE(answerer.boxes().size(), 1);
     const BoxAnswerer::Box &box = answerer.boxes().first();

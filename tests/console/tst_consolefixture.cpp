@@ -1,15 +1,18 @@
 #include "link/catalogue.h"
 #include "tests/console/consolefixture.h"
+#include "tests/console/threaddemand.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 
 using namespace olv;
 
 // How the console fixture reads the line: what it counts as the console's
 // new frames, when the console re-sends or asks again because an answer was
-// late, when an opening is over.
+// late, when an opening is over; and how the console tests tell an idle GUI
+// thread from a busy one.
 class TestConsoleFixture : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,8 @@ private slots:
     void aParameterRequestAskedAgainIsNoOpening();
     void nothingOfTheOpeningArrivesAfterSettling_data();
     void nothingOfTheOpeningArrivesAfterSettling();
+    void anIdleWaitAndASpinAreToldApart_data();
+    void anIdleWaitAndASpinAreToldApart();
 };
 
 // A command is on the line and the sensor has it, but its acknowledgement is
@@ -110,6 +115,43 @@ void TestConsoleFixture::nothingOfTheOpeningArrivesAfterSettling()
         QVERIFY2(console.everyFrameSince(index, code).isEmpty(), qPrintable(QString::number(code, 16)));
     for (const test::LineFrame &f : sensor.sent().sliced(sentAtSettle))
         QVERIFY2(f.code == ValueRsp, qPrintable(QString::number(f.code, 16)));
+}
+
+// The measure the console tests judge an idle GUI thread by, with the
+// console open and polling: a wait on the event loop asks little of the
+// processors, a loop that spins on processEvents asks for all of it, however
+// busy the machine is. The values are left unanswered, as in the tests that
+// weigh the console's own idle.
+void TestConsoleFixture::anIdleWaitAndASpinAreToldApart_data()
+{
+    QTest::addColumn<bool>("spin");
+    QTest::newRow("a wait on the event loop") << false;
+    QTest::newRow("a processEvents spin") << true;
+}
+
+void TestConsoleFixture::anIdleWaitAndASpinAreToldApart()
+{
+    QFETCH(bool, spin);
+
+    ConsoleFixture console;
+    console.sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
+    QVERIFY(console.startSettled(test::SimulatedSensor::factoryRecord()));
+    const qsizetype before = console.sensor.lineIndex();
+
+    ThreadDemand stretch;
+    stretch.start();
+    if (spin) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 200)
+            QCoreApplication::processEvents();
+    } else {
+        QTest::qWait(200);
+    }
+    stretch.stop();
+
+    QVERIFY(console.receivedSince(before, ValueReq).size() >= 5); // polled meanwhile
+    QVERIFY2(stretch.idle() != spin, qPrintable(stretch.describe()));
 }
 
 OLV_PORT_TEST_MAIN(TestConsoleFixture)

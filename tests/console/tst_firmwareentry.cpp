@@ -1,6 +1,7 @@
 #include "link/catalogue.h"
 #include "tests/console/boxanswerer.h"
 #include "tests/console/consolefixture.h"
+#include "tests/console/threaddemand.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
@@ -118,9 +119,8 @@ void TestFirmwareEntry::loaderCommandAfterTheWait()
     QElapsedTimer clock;
     clock.start();
     qint64 closedAt = -1;
-    qint64 cpuAtClose = 0;
     qint64 bytesAt = -1;
-    qint64 cpuAtBytes = 0;
+    ThreadDemand wait; // from the dialog closing to the bytes' arrival
     QList<qint64> valuesAt;
     connect(&sensor, &test::SimulatedSensor::frameReceived, this, [&](const test::LineFrame &f) {
         if (f.code == ValueReq)
@@ -128,13 +128,13 @@ void TestFirmwareEntry::loaderCommandAfterTheWait()
     });
     connect(&sensor, &test::SimulatedSensor::bareSequenceReceived, this, [&](const QByteArray &) {
         bytesAt = clock.elapsed();
-        cpuAtBytes = threadCpuMs();
+        wait.stop();
     });
     BoxAnswerer answerer;
     answerer.type(PasswordTitle, Password);
     answerer.onAnswered = [&](const BoxAnswerer::Box &) {
         closedAt = clock.elapsed();
-        cpuAtClose = threadCpuMs();
+        wait.start();
     };
     const qsizetype before = sensor.lineIndex();
     invoke();
@@ -144,8 +144,7 @@ void TestFirmwareEntry::loaderCommandAfterTheWait()
     QCOMPARE(sensor.bareSequences(), QByteArrayList{hex("CD AB BB 67 BE 01")});
     const qint64 waitedMs = bytesAt - closedAt;
     QVERIFY2(waitedMs >= 190 && waitedMs < 1000, qPrintable(QString::number(waitedMs)));
-    QVERIFY2(cpuAtBytes - cpuAtClose < waitedMs / 2,
-             qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(cpuAtBytes - cpuAtClose).arg(waitedMs)));
+    QVERIFY2(wait.idle(), qPrintable(wait.describe()));
     // No polling in the wait: at most the requests still on their way when
     // the dialog closed, where 8 ms polling would have sent some 25.
     const qsizetype valuesInTheWait =

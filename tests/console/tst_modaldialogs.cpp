@@ -108,6 +108,11 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     qsizetype copiesWhenAnswered = -1;
     QString axisWhenAnswered;
     answerer.onShown = [&](const BoxAnswerer::Box &) {
+        // The values asked for while the dialog is open go unanswered: what
+        // its time asks of the GUI thread is then the console's own idle,
+        // not the showing of 80 values, which a sanitizer build makes
+        // several times dearer.
+        sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
         sensor.send(AxisRsp, hex("05"), true);
         QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.receivedNow(ValueReq).size(); });
     };
@@ -115,12 +120,11 @@ void TestModalDialogs::linkRunsUnderTheDialog()
         valuesAskedWhenAnswered = sensor.receivedNow(ValueReq).size();
         copiesWhenAnswered = sensor.received(MaxminAutoReset).size();
         axisWhenAnswered = mConsole->text("InfoValue");
+        sensor.ignoreRequests(0);
     };
     const qsizetype before = sensor.lineIndex();
     openDialog(Which(which));
 
-    // The polling and the simulated sensor share the thread: a tenth of it
-    // when the machine is quiet, all of it when something spins.
     QCOMPARE(answerer.boxes().size(), 1);
     const BoxAnswerer::Box &dialog = answerer.boxes().first();
     QVERIFY2(copiesWhenAnswered >= 2, qPrintable(QString::number(copiesWhenAnswered)));
@@ -132,8 +136,9 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     else
         QVERIFY2(valuesAskedWhenAnswered - valuesAsked >= 5,
                  qPrintable(QString::number(valuesAskedWhenAnswered - valuesAsked)));
-    QVERIFY2(dialog.cpuMs < dialog.openMs / 2,
-             qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(dialog.cpuMs).arg(dialog.openMs)));
+    // The polling, the re-sends and the simulated sensor share the thread:
+    // a small part of it, where a spin would ask for all of it.
+    QVERIFY2(dialog.open.idle(), qPrintable(dialog.open.describe()));
 
     // Acknowledged on its re-send: not sent again once the console has the
     // acknowledgement (which can come after one more tick on a busy
@@ -184,9 +189,11 @@ void TestModalDialogs::portLostUnderTheDialog()
     QCOMPARE(titles.count(LossTitle), 1);
     QCOMPARE(mConsole->text("ButOpen"), QStringLiteral("打开"));
     QVERIFY(mConsole->find("CbSerialPort")->isEnabled());
-    const BoxAnswerer::Box &dialog = answerer.boxes().first();
-    QVERIFY2(dialog.cpuMs < dialog.openMs / 2,
-             qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(dialog.cpuMs).arg(dialog.openMs)));
+    // The loss box opens over the dialog once the console has let the port
+    // go: from then on it idles, where a dead line read in a loop would
+    // keep the thread busy.
+    const BoxAnswerer::Box &loss = answerer.boxes().at(titles.indexOf(LossTitle));
+    QVERIFY2(loss.open.idle(), qPrintable(loss.open.describe()));
     // What the answer then does with the port closed.
     switch (which) {
     case ModbusAddress:
