@@ -164,9 +164,13 @@ void TestFirmwareEntry::portLostDuringTheWait()
     QVERIFY(mConsole->openAndSettle());
     BoxAnswerer answerer;
     answerer.type(PasswordTitle, Password);
+    // Pulled out 50 ms into the wait. Pulled out as the dialog closed, a
+    // period tick due in the same turn of its event loop could find the
+    // loss before the dialog returned: the slot then finds the port closed
+    // and says so, with no wait at all.
     answerer.onAnswered = [&](const BoxAnswerer::Box &box) {
         if (box.title == PasswordTitle)
-            sensor.vanish();
+            QTimer::singleShot(50, &sensor, [&sensor] { sensor.vanish(); });
     };
     invoke();
     QTest::qWait(600); // three period ticks
