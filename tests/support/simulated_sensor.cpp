@@ -219,9 +219,15 @@ void SimulatedSensor::ignoreRequests(int count, int code)
     mIgnoreCode = code;
 }
 
+// Whether the next frame with this code goes unanswered.
+bool SimulatedSensor::ignores(quint8 code) const
+{
+    return mIgnoreCount > 0 && (mIgnoreCode == AnyCode || mIgnoreCode == code);
+}
+
 bool SimulatedSensor::ignoresForGood(quint8 code) const
 {
-    return mIgnoreCount == Always && (mIgnoreCode == AnyCode || mIgnoreCode == code);
+    return mIgnoreCount == Always && ignores(code);
 }
 
 void SimulatedSensor::acknowledgeOnlyResends(int count)
@@ -359,7 +365,7 @@ void SimulatedSensor::handle(const LineFrame &frame)
     mReceived.append(frame);
     emit frameReceived(frame);
 
-    if (mIgnoreCount > 0 && (mIgnoreCode == AnyCode || mIgnoreCode == frame.code)) {
+    if (ignores(frame.code)) {
         if (mIgnoreCount != Always)
             --mIgnoreCount;
         return;

@@ -195,6 +195,7 @@ private:
     qsizetype completeFrameAfterHead() const;
     void handle(const LineFrame &frame);
     bool heardBefore(const LineFrame &frame) const;
+    bool ignores(quint8 code) const;
     void answerRawData();
     bool unreadOnLine() const;
     void answer(const LineFrame &frame);
