@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "tests/console/threaddemand.h"
+#include "tests/console/eventloopwakes.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,8 +24,8 @@
 // press(), else its default button; an input dialog gets the text chosen for
 // its title with type() and OK, else Cancel. A dialog that another one
 // covers for a while is recorded once and answered when it is on top again.
-// Records what each dialog said and what the GUI thread asked of the
-// processors while it was open.
+// Records what each dialog said and how often the GUI thread's event loop
+// woke while it was open.
 class BoxAnswerer
 {
 public:
@@ -38,7 +38,7 @@ public:
         bool input = false; // a text input dialog
         QString initialText; // what an input dialog's line held when it appeared
         QLineEdit::EchoMode echo = QLineEdit::Normal;
-        ThreadDemand open{}; // from the first look at the dialog to its answer
+        EventLoopWakes open{}; // from the first look at the dialog to its answer
     };
 
     explicit BoxAnswerer(int holdMs = 0)
@@ -67,7 +67,7 @@ private:
         QPointer<QDialog> dialog;
         qsizetype index = 0;
         qint64 shownAtMs = 0;
-        ThreadDemand open;
+        EventLoopWakes open;
     };
 
     void poll()

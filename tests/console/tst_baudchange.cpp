@@ -1,7 +1,7 @@
 #include "link/catalogue.h"
 #include "tests/console/boxanswerer.h"
 #include "tests/console/consolefixture.h"
-#include "tests/console/threaddemand.h"
+#include "tests/console/eventloopwakes.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
@@ -80,7 +80,7 @@ void TestBaudChange::aNewRateReopensThePortAtIt()
     // thread idle. It ends where the console writes BaudSet and turns to the
     // main page, before the page and the box are drawn.
     QString axisAtBox;
-    ThreadDemand wait;
+    EventLoopWakes wait;
     const QMetaObject::Connection waitEnds = connect(mConsole->find<QTabWidget>("tabWidget"),
                                                      &QTabWidget::currentChanged, this, [&wait] { wait.stop(); });
     // Read for a moment, as an operator does: the BaudSet has left by then.

@@ -1,11 +1,14 @@
 #include "link/catalogue.h"
 #include "tests/console/consolefixture.h"
-#include "tests/console/threaddemand.h"
+#include "tests/console/eventloopwakes.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 using namespace olv;
 
@@ -118,40 +121,66 @@ void TestConsoleFixture::nothingOfTheOpeningArrivesAfterSettling()
 }
 
 // The measure the console tests judge an idle GUI thread by, with the
-// console open and polling: a wait on the event loop asks little of the
-// processors, a loop that spins on processEvents asks for all of it, however
-// busy the machine is. The values are left unanswered, as in the tests that
-// weigh the console's own idle.
+// console open and polling: how often the event loop wakes. The values are
+// left unanswered, as in the tests that weigh the console's own idle.
+//
+// A loop that sleeps 1 ms between its passes of processEvents is judged
+// idle: it gives the processor away between passes and wakes about once a
+// ms, as a 1 ms timer would. What the checks guard against is a thread that
+// never lets go (a spin, a timer of 0 ms, a notifier that fires on every
+// pass), which wakes hundreds of times as often; a line drawn between a 1 ms
+// pulse and the console's own polling, answers and re-sends would leave no
+// margin on a busy machine.
+namespace {
+enum class Wait { EventLoop, Spin, SleepBetweenPasses };
+}
+Q_DECLARE_METATYPE(Wait)
+
 void TestConsoleFixture::anIdleWaitAndASpinAreToldApart_data()
 {
-    QTest::addColumn<bool>("spin");
-    QTest::newRow("a wait on the event loop") << false;
-    QTest::newRow("a processEvents spin") << true;
+    QTest::addColumn<Wait>("wait");
+    QTest::addColumn<bool>("idle");
+    QTest::newRow("a wait on the event loop") << Wait::EventLoop << true;
+    QTest::newRow("a processEvents spin") << Wait::Spin << false;
+    QTest::newRow("processEvents with 1 ms sleeps between") << Wait::SleepBetweenPasses << true;
 }
 
 void TestConsoleFixture::anIdleWaitAndASpinAreToldApart()
 {
-    QFETCH(bool, spin);
+    QFETCH(Wait, wait);
+    QFETCH(bool, idle);
 
     ConsoleFixture console;
     console.sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
     QVERIFY(console.startSettled(test::SimulatedSensor::factoryRecord()));
     const qsizetype before = console.sensor.lineIndex();
 
-    ThreadDemand stretch;
+    EventLoopWakes stretch;
     stretch.start();
-    if (spin) {
-        QElapsedTimer clock;
-        clock.start();
+    QElapsedTimer clock;
+    clock.start();
+    switch (wait) {
+    case Wait::EventLoop: {
+        QEventLoop loop;
+        QTimer::singleShot(200, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        break;
+    }
+    case Wait::Spin:
         while (clock.elapsed() < 200)
             QCoreApplication::processEvents();
-    } else {
-        QTest::qWait(200);
+        break;
+    case Wait::SleepBetweenPasses:
+        while (clock.elapsed() < 200) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        break;
     }
     stretch.stop();
 
     QVERIFY(console.receivedSince(before, ValueReq).size() >= 5); // polled meanwhile
-    QVERIFY2(stretch.idle() != spin, qPrintable(stretch.describe()));
+    QVERIFY2(stretch.idle() == idle, qPrintable(stretch.describe()));
 }
 
 OLV_PORT_TEST_MAIN(TestConsoleFixture)

@@ -1,7 +1,7 @@
 #include "link/catalogue.h"
 #include "tests/console/boxanswerer.h"
 #include "tests/console/consolefixture.h"
-#include "tests/console/threaddemand.h"
+#include "tests/console/eventloopwakes.h"
 #include "tests/support/hex.h"
 #include "tests/support/port_test_main.h"
 
@@ -120,7 +120,7 @@ void TestFirmwareEntry::loaderCommandAfterTheWait()
     clock.start();
     qint64 closedAt = -1;
     qint64 bytesAt = -1;
-    ThreadDemand wait; // from the dialog closing to the bytes' arrival
+    EventLoopWakes wait; // from the dialog closing to the bytes' arrival
     QList<qint64> valuesAt;
     connect(&sensor, &test::SimulatedSensor::frameReceived, this, [&](const test::LineFrame &f) {
         if (f.code == ValueReq)

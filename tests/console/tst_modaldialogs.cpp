@@ -108,10 +108,9 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     qsizetype copiesWhenAnswered = -1;
     QString axisWhenAnswered;
     answerer.onShown = [&](const BoxAnswerer::Box &) {
-        // The values asked for while the dialog is open go unanswered: what
-        // its time asks of the GUI thread is then the console's own idle,
-        // not the showing of 80 values, which a sanitizer build makes
-        // several times dearer.
+        // The values asked for while the dialog is open go unanswered: the
+        // event loop then wakes for the console's own idle (polling,
+        // re-sends, ticks), not for the showing of 80 values.
         sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
         sensor.send(AxisRsp, hex("05"), true);
         QTimer::singleShot(100, &sensor, [&] { valuesAsked = sensor.receivedNow(ValueReq).size(); });
@@ -136,8 +135,9 @@ void TestModalDialogs::linkRunsUnderTheDialog()
     else
         QVERIFY2(valuesAskedWhenAnswered - valuesAsked >= 5,
                  qPrintable(QString::number(valuesAskedWhenAnswered - valuesAsked)));
-    // The polling, the re-sends and the simulated sensor share the thread:
-    // a small part of it, where a spin would ask for all of it.
+    // The polling, the re-sends and the simulated sensor share the thread's
+    // event loop: it wakes for each of them, where a spin would wake on
+    // every turn.
     QVERIFY2(dialog.open.idle(), qPrintable(dialog.open.describe()));
 
     // Acknowledged on its re-send: not sent again once the console has the

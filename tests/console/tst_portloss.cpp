@@ -76,7 +76,7 @@ void TestPortLoss::oneLossOneBox()
     // While the box is open the console leaves the port alone and idles: a
     // dead line must not keep it reading errors in a loop.
     QCOMPARE(console.sensor.lineIndex(), writtenWhenShown);
-    QVERIFY2(box.open.idle(4), qPrintable(box.open.describe()));
+    QVERIFY2(box.open.idle(), qPrintable(box.open.describe()));
 
     QVERIFY(console.find("CbSerialPort")->isEnabled());
     QCOMPARE(console.find<QComboBox>("CbSerialPort")->findText(port) >= 0, listedAfter);
