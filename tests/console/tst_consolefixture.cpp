@@ -121,18 +121,19 @@ void TestConsoleFixture::nothingOfTheOpeningArrivesAfterSettling()
 }
 
 // The measure the console tests judge an idle GUI thread by, with the
-// console open and polling: how often the event loop wakes. The values are
-// left unanswered, as in the tests that weigh the console's own idle.
+// console open and polling: how often the event loop wakes, and whether it
+// sleeps between its wakes. The values are left unanswered, as in the tests
+// that weigh the console's own idle.
 //
 // A loop that sleeps 1 ms between its passes of processEvents is judged
 // idle: it gives the processor away between passes and wakes about once a
 // ms, as a 1 ms timer would. What the checks guard against is a thread that
 // never lets go (a spin, a timer of 0 ms, a notifier that fires on every
-// pass), which wakes hundreds of times as often; a line drawn between a 1 ms
-// pulse and the console's own polling, answers and re-sends would leave no
-// margin on a busy machine.
+// pass), which wakes hundreds of times as often, or never sleeps when its
+// every pass is dear; a line drawn between a 1 ms pulse and the console's
+// own polling, answers and re-sends would leave no margin on a busy machine.
 namespace {
-enum class Wait { EventLoop, Spin, SleepBetweenPasses };
+enum class Wait { EventLoop, Spin, SleepBetweenPasses, DearZeroTimer };
 }
 Q_DECLARE_METATYPE(Wait)
 
@@ -143,6 +144,7 @@ void TestConsoleFixture::anIdleWaitAndASpinAreToldApart_data()
     QTest::newRow("a wait on the event loop") << Wait::EventLoop << true;
     QTest::newRow("a processEvents spin") << Wait::Spin << false;
     QTest::newRow("processEvents with 1 ms sleeps between") << Wait::SleepBetweenPasses << true;
+    QTest::newRow("a 0 ms timer whose every pass takes 0.5 ms") << Wait::DearZeroTimer << false;
 }
 
 void TestConsoleFixture::anIdleWaitAndASpinAreToldApart()
@@ -153,33 +155,59 @@ void TestConsoleFixture::anIdleWaitAndASpinAreToldApart()
     ConsoleFixture console;
     console.sensor.ignoreRequests(test::SimulatedSensor::Always, ValueReq);
     QVERIFY(console.startSettled(test::SimulatedSensor::factoryRecord()));
-    const qsizetype before = console.sensor.lineIndex();
+
+    // The stretch lasts 200 ms and holds at least 5 polls however long the
+    // host keeps the thread from running; a console that stopped polling
+    // ends it after 5 s.
+    QElapsedTimer clock;
+    qsizetype polled = 0;
+    connect(&console.sensor, &test::SimulatedSensor::frameReceived, this,
+            [&polled](const test::LineFrame &f) { polled += f.code == ValueReq; });
+    const auto over = [&] { return clock.elapsed() >= 200 && (polled >= 5 || clock.elapsed() >= 5000); };
+
+    QTimer dear;
+    dear.setInterval(0);
+    connect(&dear, &QTimer::timeout, this, [] {
+        QElapsedTimer work;
+        work.start();
+        while (work.nsecsElapsed() < 500'000) {
+        }
+    });
 
     EventLoopWakes stretch;
     stretch.start();
-    QElapsedTimer clock;
     clock.start();
     switch (wait) {
+    case Wait::DearZeroTimer:
+        dear.start();
+        Q_FALLTHROUGH();
     case Wait::EventLoop: {
         QEventLoop loop;
-        QTimer::singleShot(200, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        const auto quitWhenOver = [&] {
+            if (over())
+                loop.quit();
+        };
+        connect(&console.sensor, &test::SimulatedSensor::frameReceived, &loop, quitWhenOver);
+        QTimer::singleShot(200, Qt::PreciseTimer, &loop, quitWhenOver);
+        QTimer::singleShot(5000, Qt::PreciseTimer, &loop, quitWhenOver);
         loop.exec();
         break;
     }
     case Wait::Spin:
-        while (clock.elapsed() < 200)
+        while (!over())
             QCoreApplication::processEvents();
         break;
     case Wait::SleepBetweenPasses:
-        while (clock.elapsed() < 200) {
+        while (!over()) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
         break;
     }
     stretch.stop();
+    dear.stop();
 
-    QVERIFY(console.receivedSince(before, ValueReq).size() >= 5); // polled meanwhile
+    QVERIFY2(polled >= 5, qPrintable(QString::number(polled))); // polled meanwhile
     QVERIFY2(stretch.idle() == idle, qPrintable(stretch.describe()));
 }
 
