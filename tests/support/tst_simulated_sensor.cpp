@@ -150,9 +150,11 @@ void TestSimulatedSensor::answers()
     QFETCH(QByteArray, answer);
     QFETCH(int, logged);
 
+    // On the line and read by the sensor, which answers as it reads.
     mHost->port.write(request);
-    if (logged > 0)
-        QTRY_COMPARE(mSensor->received().size() + mSensor->bareSequences().size(), logged);
+    QVERIFY(mHost->port.flush());
+    mSensor->lineIndex();
+    QCOMPARE(mSensor->received().size() + mSensor->bareSequences().size(), logged);
     QTRY_COMPARE(spaced(mHost->bytes()), spaced(answer));
     QTest::qWait(20); // and nothing after it
     QCOMPARE(spaced(mHost->bytes()), spaced(answer));
@@ -180,9 +182,12 @@ void TestSimulatedSensor::findsFramesInTheByteStream()
     QFETCH(QList<QByteArray>, writes);
     QFETCH(QByteArray, codes);
 
+    // Each write goes on the line and is read by the sensor on its own
+    // before the next is written, however late the event loop would run.
     for (const QByteArray &bytes : writes) {
         mHost->port.write(bytes);
-        QTest::qWait(10);
+        QVERIFY(mHost->port.flush());
+        mSensor->lineIndex();
     }
     QByteArray found;
     for (const LineFrame &f : mSensor->received())
