@@ -21,9 +21,9 @@
 // at the port list, say) wakes only a few times a ms, but 70 times or more
 // for each sleep. Both counts are structure: a stall of the host only makes
 // the stretch longer, and takes the thread off its processor without its
-// asking, which is no sleep. CPU time and run delay follow the machine, by as much
-// as half of a short stretch on a shared host, so they only go in the
-// description.
+// asking, which is no sleep. CPU time and run delay follow the machine, by
+// as much as half of a short stretch on a shared host, so they only go in
+// the description.
 class EventLoopWakes
 {
 public:
@@ -84,8 +84,8 @@ private:
         {
             Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
             static qint64 count = 0;
-            static const QMetaObject::Connection counting =
-                QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [] { ++count; });
+            static const QMetaObject::Connection counting = QObject::connect(
+                QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [] { ++count; });
             Q_UNUSED(counting);
             return count;
         }
